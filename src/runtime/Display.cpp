@@ -1,0 +1,179 @@
+#include "runtime/Display.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace zelvo::runtime {
+
+namespace {
+
+struct Pattern {
+    std::string prefix;
+    std::string suffix;
+    int minWholeDigits = 0;     // "0" placeholders from the first "0" to the decimal point
+    bool grouping = false;      // "," between digit placeholders of the whole part
+    bool hasPoint = false;
+    int decimals = 0;           // placeholders after the point
+    int minFractionDigits = 0;  // up to the last "0" after the point
+    bool hasZero = false;       // no "0" at all: zero shows as an empty text
+};
+
+bool IsPlaceholder(char c)
+{
+    return c == '#' || c == '0';
+}
+
+Pattern ParsePattern(std::string_view text)
+{
+    Pattern p;
+    const auto first = text.find_first_of("#0.");
+    const auto last = text.find_last_of("#0.");
+    if (first == std::string_view::npos) {
+        p.prefix = std::string(text);
+        return p;
+    }
+    p.prefix = std::string(text.substr(0, first));
+    p.suffix = std::string(text.substr(last + 1));
+    std::string_view body = text.substr(first, last - first + 1);
+    const auto point = body.find('.');
+    std::string_view whole = body.substr(0, point);
+    p.hasPoint = point != std::string_view::npos;
+
+    bool seenPlaceholder = false;
+    bool seenZero = false;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        char c = whole[i];
+        if (IsPlaceholder(c)) {
+            seenZero = seenZero || c == '0';
+            if (seenZero)
+                ++p.minWholeDigits;
+            seenPlaceholder = true;
+        } else if (c == ',' && seenPlaceholder &&
+                   whole.find_first_of("#0", i + 1) != std::string_view::npos) {
+            p.grouping = true;
+        }
+    }
+    p.hasZero = seenZero;
+    if (p.hasPoint) {
+        std::string_view fraction = body.substr(point + 1);
+        for (char c : fraction) {
+            if (!IsPlaceholder(c))
+                continue;
+            ++p.decimals;
+            if (c == '0') {
+                p.minFractionDigits = p.decimals;
+                p.hasZero = true;
+            }
+        }
+    }
+    return p;
+}
+
+// The value's decimal to `significant` digits: value = digits × 10^scale.
+void ToSignificantDecimal(double value, int significant, std::string& digits, int& scale)
+{
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                std::chars_format::scientific, significant - 1);
+    std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const auto e = text.find('e');
+    digits.clear();
+    for (char c : text.substr(0, e))
+        if (c != '.')
+            digits.push_back(c);
+    int exponent = 0;
+    std::string_view expText = text.substr(e + 1);
+    if (!expText.empty() && expText.front() == '+')
+        expText.remove_prefix(1);
+    std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
+    scale = exponent - (significant - 1);
+}
+
+// digits × 10^scale rounded at `decimals` places, halves away from zero; the result counts
+// units of 10^-decimals.
+std::string RoundAwayFromZero(const std::string& digits, int scale, int decimals)
+{
+    const int drop = -decimals - scale;
+    if (drop <= 0)
+        return digits + std::string(static_cast<std::size_t>(-drop), '0');
+    const int length = static_cast<int>(digits.size());
+    if (drop > length)
+        return "0";
+    std::string kept = digits.substr(0, static_cast<std::size_t>(length - drop));
+    if (digits[static_cast<std::size_t>(length - drop)] >= '5') {
+        int i = static_cast<int>(kept.size()) - 1;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9')
+            kept[static_cast<std::size_t>(i--)] = '0';
+        if (i < 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[static_cast<std::size_t>(i)];
+    }
+    return kept.empty() ? "0" : kept;
+}
+
+std::string Group(const std::string& whole, const NumberFormat& format)
+{
+    std::string out;
+    const int size = format.groupSize > 0 ? format.groupSize : 3;
+    const int n = static_cast<int>(whole.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % size == 0)
+            out += format.groupSeparator;
+        out.push_back(whole[static_cast<std::size_t>(i)]);
+    }
+    return out;
+}
+
+std::string Format(double value, int significant, std::string_view patternText,
+                   const NumberFormat& format)
+{
+    if (!std::isfinite(value))
+        return {};
+    const Pattern pattern = ParsePattern(patternText);
+
+    std::string digits;
+    int scale = 0;
+    ToSignificantDecimal(value, significant, digits, scale);
+    std::string units = RoundAwayFromZero(digits, scale, pattern.decimals);
+
+    const std::size_t decimals = static_cast<std::size_t>(pattern.decimals);
+    if (units.size() < decimals + 1)
+        units.insert(0, decimals + 1 - units.size(), '0');
+    std::string whole = units.substr(0, units.size() - decimals);
+    std::string fraction = units.substr(units.size() - decimals);
+
+    const bool isZero = units.find_first_not_of('0') == std::string::npos;
+    if (isZero && !pattern.hasZero)
+        return {};
+
+    whole.erase(0, whole.find_first_not_of('0'));
+    if (whole.size() < static_cast<std::size_t>(pattern.minWholeDigits))
+        whole.insert(0, static_cast<std::size_t>(pattern.minWholeDigits) - whole.size(), '0');
+    while (fraction.size() > static_cast<std::size_t>(pattern.minFractionDigits) &&
+           fraction.back() == '0')
+        fraction.pop_back();
+
+    std::string out = pattern.prefix;
+    if (value < 0 && !isZero)
+        out += '-';
+    out += pattern.grouping ? Group(whole, format) : whole;
+    if (pattern.hasPoint)
+        out += format.decimalPoint + fraction;
+    out += pattern.suffix;
+    return out;
+}
+
+}  // namespace
+
+std::string FormatDisplay(double value, std::string_view pattern, const NumberFormat& format)
+{
+    return Format(value, 15, pattern, format);
+}
+
+std::string FormatDisplaySingle(float value, std::string_view pattern, const NumberFormat& format)
+{
+    return Format(static_cast<double>(value), 7, pattern, format);
+}
+
+}  // namespace zelvo::runtime

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/ExactDecimal.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelvo::runtime {
+
+// The separators of the user's locale; the Qt side fills it from QLocale().
+struct NumberFormat {
+    std::string decimalPoint = ".";
+    std::string groupSeparator = ",";
+    int groupSize = 3;  // digits per group left of the decimal point (grouping is checked)
+};
+
+struct Number {
+    double value = 0.0;  // nearest double, always finite
+    ExactDecimal exact;  // the exact decimal that was typed
+};
+
+// Tests and converts in one step, so the two can never disagree: blanks around the text, a sign,
+// grouping where the locale puts it, the locale's decimal separator and an exponent are accepted;
+// an empty text, "inf", "nan" and values beyond the double range are not numbers.
+std::optional<Number> ParseNumber(std::string_view text, const NumberFormat& format);
+
+// Second reading rule: the longest leading number with "." as separator, whatever the locale;
+// leading blanks skipped, 0 when the text does not begin with a number. Never fails.
+double ReadLeadingNumber(std::string_view text);
+
+}  // namespace zelvo::runtime
