@@ -69,23 +69,41 @@ Pattern ParsePattern(std::string_view text)
     return p;
 }
 
-// The value's decimal to `significant` digits: value = digits × 10^scale.
+// The value's decimal to `significant` digits, halves away from zero like the pattern's own
+// rounding: value = digits × 10^scale. The rounding looks at the exact expansion of the double
+// (at most 767 significant digits), so a value that lies exactly on a half is seen as one.
 void ToSignificantDecimal(double value, int significant, std::string& digits, int& scale)
 {
-    char buffer[64];
+    constexpr int kExactDigits = 780;
+    char buffer[kExactDigits + 16];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                std::chars_format::scientific, significant - 1);
+                                std::chars_format::scientific, kExactDigits - 1);
     std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const auto e = text.find('e');
-    digits.clear();
+    std::string exact;
     for (char c : text.substr(0, e))
         if (c != '.')
-            digits.push_back(c);
+            exact.push_back(c);
     int exponent = 0;
     std::string_view expText = text.substr(e + 1);
     if (!expText.empty() && expText.front() == '+')
         expText.remove_prefix(1);
     std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
+
+    const auto n = static_cast<std::size_t>(significant);
+    digits = exact.substr(0, n);
+    if (exact[n] >= '5') {
+        std::size_t i = n;
+        while (i > 0 && digits[i - 1] == '9')
+            digits[--i] = '0';
+        if (i == 0) {  // 9.99… became 10.0…
+            digits.insert(digits.begin(), '1');
+            digits.pop_back();
+            ++exponent;
+        } else {
+            ++digits[i - 1];
+        }
+    }
     scale = exponent - (significant - 1);
 }
 

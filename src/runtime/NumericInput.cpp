@@ -1,8 +1,9 @@
 #include "runtime/NumericInput.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace zelvo::runtime {
@@ -19,72 +20,157 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 bool StartsWith(std::string_view text, std::string_view prefix)
 {
     return !prefix.empty() && text.substr(0, prefix.size()) == prefix;
 }
 
-// Reads an exponent's digits, saturating far beyond any double so "1E+99999999999" still parses
-// (and is then refused as out of range).
-int ReadExponent(std::string_view digits, bool negative)
+bool EndsWith(std::string_view text, std::string_view suffix)
+{
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+// Everything Qt trims around a number (QChar::isSpace), in UTF-8: pasted text often carries a
+// no-break space or a line separator.
+constexpr std::array<std::string_view, 24> kSpaces = {
+    " ",        "\t",       "\n",       "\v",       "\f",       "\r",
+    "\u0085",   "\u00A0",   "\u1680",   "\u2000",   "\u2001",   "\u2002",
+    "\u2003",   "\u2004",   "\u2005",   "\u2006",   "\u2007",   "\u2008",
+    "\u2009",   "\u200A",   "\u2028",   "\u2029",   "\u202F",   "\u205F"};
+constexpr std::string_view kIdeographicSpace = "\u3000";
+
+std::size_t LeadingSpace(std::string_view text)
+{
+    if (StartsWith(text, kIdeographicSpace))
+        return kIdeographicSpace.size();
+    for (std::string_view space : kSpaces)
+        if (StartsWith(text, space))
+            return space.size();
+    return 0;
+}
+
+std::size_t TrailingSpace(std::string_view text)
+{
+    if (EndsWith(text, kIdeographicSpace))
+        return kIdeographicSpace.size();
+    for (std::string_view space : kSpaces)
+        if (EndsWith(text, space))
+            return space.size();
+    return 0;
+}
+
+std::string_view Trim(std::string_view text)
+{
+    while (std::size_t n = LeadingSpace(text))
+        text.remove_prefix(n);
+    while (std::size_t n = TrailingSpace(text))
+        text.remove_suffix(n);
+    return text;
+}
+
+// Qt takes U+2212 MINUS SIGN for "-" under every locale.
+constexpr std::string_view kMinusSign = "\u2212";
+
+// Consumes an optional sign; true when it was a minus.
+bool ReadSign(std::string_view& rest)
+{
+    if (StartsWith(rest, kMinusSign)) {
+        rest.remove_prefix(kMinusSign.size());
+        return true;
+    }
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+        const bool minus = rest.front() == '-';
+        rest.remove_prefix(1);
+        return minus;
+    }
+    return false;
+}
+
+// Where a locale groups with a no-break space, Qt also takes a plain space, since that is what
+// a keyboard types.
+std::size_t GroupSeparatorAt(std::string_view rest, const NumberFormat& format)
+{
+    if (format.groupSeparator == format.decimalPoint)
+        return 0;
+    if (StartsWith(rest, format.groupSeparator))
+        return format.groupSeparator.size();
+    const bool noBreak = format.groupSeparator == "\u00A0" || format.groupSeparator == "\u202F";
+    if (noBreak && StartsWith(rest, " "))
+        return 1;
+    return 0;
+}
+
+// Far beyond any double either way, yet small enough that digit counts cannot overflow it.
+constexpr long long kExponentLimit = 100000000;
+
+long long ReadExponent(std::string_view digits, bool negative)
 {
     long long e = 0;
     for (char c : digits)
-        e = std::min<long long>(e * 10 + (c - '0'), 100000);
-    return static_cast<int>(negative ? -e : e);
+        e = std::min(e * 10 + (c - '0'), kExponentLimit);
+    return negative ? -e : e;
 }
 
-ExactDecimal MakeDecimal(bool negative, std::string mantissa, int exponent)
+ExactDecimal MakeDecimal(bool negative, std::string mantissa, long long exponent)
 {
-    std::size_t first = mantissa.find_first_not_of('0');
+    const std::size_t first = mantissa.find_first_not_of('0');
     ExactDecimal d;
     if (first == std::string::npos)
         return d;  // zero: no sign, no digits
     mantissa.erase(0, first);
     // Trailing zeros move into the exponent so equal values have one form.
-    std::size_t last = mantissa.find_last_not_of('0');
-    exponent += static_cast<int>(mantissa.size() - 1 - last);
+    const std::size_t last = mantissa.find_last_not_of('0');
+    exponent += static_cast<long long>(mantissa.size() - 1 - last);
     mantissa.erase(last + 1);
     d.negative = negative;
     d.digits = std::move(mantissa);
-    d.exponent = exponent;
+    d.exponent = static_cast<int>(std::clamp(exponent, -kExponentLimit, kExponentLimit));
     return d;
 }
 
-// Nearest double of an exact decimal; nullopt when beyond the double range either way
-// (the locale reader refuses those, as "1E+400" or "1E-400" are no numbers a user means).
-std::optional<double> ToDouble(const ExactDecimal& d)
+enum class Range { Inside, Overflow, Underflow };
+
+// Correctly rounded double of an exact decimal. A nonzero value that rounds to zero is an
+// underflow, one that rounds past the largest double an overflow; subnormals are inside.
+Range ToDouble(const ExactDecimal& d, bool negative, double& value)
 {
-    if (d.isZero())
-        return 0.0;
-    std::string text = d.digits + "e" + std::to_string(d.exponent);
-    double value = 0.0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return d.negative ? -value : value;
+    value = 0.0;
+    if (!d.isZero()) {
+        // Settle the far cases first, so the text below stays short.
+        const long long magnitude = static_cast<long long>(d.digits.size()) + d.exponent;
+        if (magnitude > 400)
+            return Range::Overflow;
+        if (magnitude < -400)
+            return Range::Underflow;
+        const std::string text = d.digits + "e" + std::to_string(d.exponent);
+        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (ec == std::errc::result_out_of_range) {
+            const bool tiny = magnitude < 0;
+            value = tiny ? 0.0 : HUGE_VAL;
+            if (negative)
+                value = -value;
+            return tiny ? Range::Underflow : Range::Overflow;
+        }
+        (void)ptr;
+    }
+    if (negative)
+        value = -value;
+    return Range::Inside;
 }
 
+// Digit grouping as Qt checks it: the first group 1 to groupSize digits, every later group
+// exactly groupSize; a separator needs a digit before it.
 bool GroupsValid(const std::vector<std::string>& groups, int groupSize)
 {
     if (groups.size() < 2)
         return true;
+    if (groupSize <= 0)
+        return false;
     const auto size = static_cast<std::size_t>(groupSize);
     if (groups.front().empty() || groups.front().size() > size)
         return false;
-    for (std::size_t i = 1; i < groups.size(); ++i)
-        if (groups[i].size() != size)
-            return false;
-    return true;
+    return std::all_of(groups.begin() + 1, groups.end(),
+                       [size](const std::string& g) { return g.size() == size; });
 }
 
 }  // namespace
@@ -92,50 +178,42 @@ bool GroupsValid(const std::vector<std::string>& groups, int groupSize)
 std::optional<Number> ParseNumber(std::string_view text, const NumberFormat& format)
 {
     std::string_view rest = Trim(text);
-    bool negative = false;
-    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
-        negative = rest.front() == '-';
-        rest.remove_prefix(1);
-    }
+    const bool negative = ReadSign(rest);
 
-    // Whole part: digits, possibly in groups.
     std::vector<std::string> groups(1);
     while (!rest.empty()) {
         if (IsDigit(rest.front())) {
             groups.back().push_back(rest.front());
             rest.remove_prefix(1);
-        } else if (StartsWith(rest, format.groupSeparator) && format.groupSeparator != format.decimalPoint) {
+        } else if (std::size_t n = GroupSeparatorAt(rest, format)) {
             groups.emplace_back();
-            rest.remove_prefix(format.groupSeparator.size());
+            rest.remove_prefix(n);
         } else {
             break;
         }
     }
     if (!GroupsValid(groups, format.groupSize))
         return std::nullopt;
-    std::string whole;
+    std::string digits;
     for (const auto& g : groups)
-        whole += g;
+        digits += g;
+    const std::size_t wholeDigits = digits.size();
 
-    std::string fraction;
     if (StartsWith(rest, format.decimalPoint)) {
         rest.remove_prefix(format.decimalPoint.size());
         while (!rest.empty() && IsDigit(rest.front())) {
-            fraction.push_back(rest.front());
+            digits.push_back(rest.front());
             rest.remove_prefix(1);
         }
     }
-    if (whole.empty() && fraction.empty())
+    if (digits.empty())
         return std::nullopt;
+    const auto fractionDigits = static_cast<long long>(digits.size() - wholeDigits);
 
-    int exponent = 0;
+    long long exponent = 0;
     if (!rest.empty() && (rest.front() == 'e' || rest.front() == 'E')) {
         rest.remove_prefix(1);
-        bool expNegative = false;
-        if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
-            expNegative = rest.front() == '-';
-            rest.remove_prefix(1);
-        }
+        const bool expNegative = ReadSign(rest);
         std::size_t n = 0;
         while (n < rest.size() && IsDigit(rest[n]))
             ++n;
@@ -148,11 +226,9 @@ std::optional<Number> ParseNumber(std::string_view text, const NumberFormat& for
         return std::nullopt;
 
     Number number;
-    number.exact = MakeDecimal(negative, whole + fraction, exponent - static_cast<int>(fraction.size()));
-    auto value = ToDouble(number.exact);
-    if (!value)
+    number.exact = MakeDecimal(negative, std::move(digits), exponent - fractionDigits);
+    if (ToDouble(number.exact, negative, number.value) != Range::Inside)
         return std::nullopt;
-    number.value = *value;
     return number;
 }
 
@@ -167,7 +243,7 @@ double ReadLeadingNumber(std::string_view text)
         ++i;
     }
     std::string mantissa;
-    int fractionDigits = 0;
+    long long fractionDigits = 0;
     while (i < text.size() && IsDigit(text[i]))
         mantissa.push_back(text[i++]);
     if (i < text.size() && text[i] == '.') {
@@ -179,7 +255,7 @@ double ReadLeadingNumber(std::string_view text)
     }
     if (mantissa.empty())
         return 0.0;
-    int exponent = 0;
+    long long exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
         bool expNegative = false;
@@ -187,14 +263,16 @@ double ReadLeadingNumber(std::string_view text)
             expNegative = text[j] == '-';
             ++j;
         }
-        std::size_t start = j;
+        const std::size_t start = j;
         while (j < text.size() && IsDigit(text[j]))
             ++j;
         if (j > start)  // an "E" without digits is not part of the number
             exponent = ReadExponent(text.substr(start, j - start), expNegative);
     }
-    auto value = ToDouble(MakeDecimal(negative, mantissa, exponent - fractionDigits));
-    return value.value_or(0.0);
+    // Out of range, the value is what IEEE rounding gives: ±infinity or a signed zero.
+    double value = 0.0;
+    ToDouble(MakeDecimal(negative, std::move(mantissa), exponent - fractionDigits), negative, value);
+    return value;
 }
 
 }  // namespace zelvo::runtime

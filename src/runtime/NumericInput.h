@@ -20,13 +20,16 @@ struct Number {
     ExactDecimal exact;  // the exact decimal that was typed
 };
 
-// Tests and converts in one step, so the two can never disagree: blanks around the text, a sign,
-// grouping where the locale puts it, the locale's decimal separator and an exponent are accepted;
-// an empty text, "inf", "nan" and values beyond the double range are not numbers.
+// Tests and converts in one step, so the two can never disagree. Follows QLocale::toDouble:
+// blanks around the text, a sign ("-", "+" or U+2212), grouping where the locale puts it, the
+// locale's decimal separator and an exponent are accepted. An empty text, "inf", "nan" and values
+// beyond the double range either way (1E+400, 1E-400) are not numbers; subnormals are. "-0" gives
+// -0.0, as Qt does.
 std::optional<Number> ParseNumber(std::string_view text, const NumberFormat& format);
 
 // Second reading rule: the longest leading number with "." as separator, whatever the locale;
-// leading blanks skipped, 0 when the text does not begin with a number. Never fails.
+// leading blanks skipped, 0 when the text does not begin with a number. Never fails; a number
+// beyond the double range reads as ±infinity (1e400) or zero (1e-400), which any range check refuses.
 double ReadLeadingNumber(std::string_view text);
 
 }  // namespace zelvo::runtime

@@ -1,1 +1,247 @@
-// wip
+#include "shell/frmOptions.h"
+
+#include "shell/Artwork.h"
+#include "shell/Centring.h"
+#include "shell/TabStrip.h"
+#include "shell/ui/Controls.h"
+#include "shell/ui/Fonts.h"
+#include "tables/T53Panel.h"
+#include "tables/VcfPanel.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace zelvo::shell {
+
+using namespace zelvo::ui;
+
+namespace {
+
+constexpr std::uint32_t kWindowColour = 0x0080C0FF;
+constexpr Twips kClientArea{0, 0, 14925, 8175};
+
+struct TabDesign {
+    const char* caption;
+    const char* textA;
+    const char* textB;
+};
+
+constexpr TabDesign kTabs[frmOptions::kPanelCount] = {
+    {"Volume Correction Factor", "Volume Correction Factor - observed to 15C", "ASTM Tables 54 A, B and D"},
+    {"Standard Density Conversion", "Observed density conversion to standard density", "ASTM Tables 53A, B and D"},
+    {"Conversions", "Various conversions",
+     "Standard Volume, Volume, Weight, Gravity and Temperature Conversion"},
+    {"Pipeline Capacity", nullptr, nullptr},
+    {"Time Calculations", nullptr, nullptr},
+    {"Pipe Flow/Press", nullptr, "Pipeline Pressure or Flow Determination"},
+    {"Pressure Surge", nullptr, "Limitation of flow rate to avoid a damaging pressure surge"},
+    {"Head Pressure", nullptr, nullptr},
+};
+
+struct PanelDesign {
+    int width;
+    int height;
+    bool visible;
+};
+
+constexpr PanelDesign kPanels[frmOptions::kPanelCount] = {
+    {7365, 4260, true}, {7365, 4275, false}, {7365, 4275, true}, {7395, 4305, true},
+    {7395, 4260, true}, {7365, 4275, true},  {7395, 4305, true}, {7365, 4260, true},
+};
+
+// Back to front: the later a panel comes here, the nearer the front it lies.
+constexpr int kPanelStackBackToFront[] = {2, 1, 3, 4, 7, 6, 5};
+
+QString ToolTip(const TabDesign& tab)
+{
+    QStringList lines;
+    if (tab.textA)
+        lines << QString::fromUtf8(tab.textA);
+    if (tab.textB)
+        lines << QString::fromUtf8(tab.textB);
+    return lines.join('\n');
+}
+
+}  // namespace
+
+frmOptions::frmOptions(timecalc::Clock clock, QWidget* parent) : QWidget(parent)
+{
+    setObjectName("frmOptions");
+    setWindowTitle("Zelvo Calculator");
+    setWindowIcon(WindowIcon());
+    SetBackground(this, kWindowColour);
+    setFixedSize(ToPixels(kClientArea).size());
+
+    // Built back to front, so the designed stacking follows from the order of creation.
+    BuildHeader();
+    BuildTabStrip();
+    for (int index : kPanelStackBackToFront)
+        picOptions_[index]->raise();
+
+    cmdCancel_ = MakeButton(this, "cmdCancel", "Exit", {6360, 7440, 1335, 495});
+    NoTabStop(cmdCancel_);
+    connect(cmdCancel_, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
+    auto* address = findChild<QPlainTextEdit*>("txtAddress");
+    address->raise();
+    CmdAbout_ = MakeButton(this, "CmdAbout", "Conditions of Use and General Information",
+                           {600, 7440, 2055, 495});
+    NoTabStop(CmdAbout_);
+    picOptions_[0]->raise();
+
+    vcfPanel_ = new tables::VcfPanel(picOptions_[0]);
+    t53Panel_ = new tables::T53Panel(picOptions_[1]);
+    timePanel_ = new timecalc::TimePanel(picOptions_[4], std::move(clock));
+
+    // Key preview: the window sees every key before the control that has the focus.
+    qApp->installEventFilter(this);
+}
+
+frmOptions::~frmOptions()
+{
+    qApp->removeEventFilter(this);
+}
+
+void frmOptions::BuildHeader()
+{
+    auto* logo = new QLabel(this);
+    logo->setObjectName("ImgZelvoLogo");
+    logo->setPixmap(ZelvoLogo());
+    logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place(logo, {360, 240, 4125, 630});
+
+    auto* mark = new QLabel(this);
+    mark->setObjectName("ImgNATAlogo");
+    mark->setPixmap(AccreditationMark());
+    mark->setScaledContents(true);
+    Place(mark, {5040, 240, 615, 615});
+
+    auto* title = MakeLabel(this, "lblZCalcl", "Zelvo Calculator", {360, 1200, 4575, 495});
+    title->setFont(DesignFont("Georgia", 14.25, Bold | Italic | Underline));
+    title->setAlignment(Qt::AlignCenter);
+    title->setFrameShape(QFrame::Box);
+    SetBackground(title, 0x00E0E0E0);
+
+    MakeLine(this, "Line1", 8400, 120, 8400, 8040);
+
+    auto* services = MakeLabel(this, "Label4",
+                               "Cargo inspection \u2022 Tank calibration \u2022 Meter proving \u2022 "
+                               "Loss control \u2022 Laboratory testing of petroleum products",
+                               {8640, 6480, 6135, 735});
+    services->setFont(DesignFont("Arial", 8.25, Italic));
+    services->setAlignment(Qt::AlignCenter);
+    services->setWordWrap(true);
+    services->setFrameShape(QFrame::Box);
+    SetBackground(services, 0x00C0E0FF);
+    SetTextColour(services, 0x000000C0);
+
+    auto* address = new QPlainTextEdit(this);
+    address->setObjectName("txtAddress");
+    address->setPlainText("Zelvo Measurement Services\nUnit 4, 18 Harbour Road\nPort Keldon 4410\n"
+                          "Tel +00 0 0000 0000\nzelvo@example.com");
+    address->setReadOnly(true);
+    address->setFrameShape(QFrame::NoFrame);
+    address->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    address->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    address->setFocusPolicy(Qt::ClickFocus);
+    address->setFont(DesignFont("MS Sans Serif", 8.25));
+    SetBackground(address, kWindowColour);
+    address->viewport()->setAutoFillBackground(false);
+    Place(address, {6240, 120, 2055, 1455});
+}
+
+void frmOptions::BuildTabStrip()
+{
+    // The strip's body: the frame the panels sit in, below a row of tab headers.
+    auto* body = new QFrame(this);
+    body->setObjectName("tbsOptionsBody");
+    body->setFrameShape(QFrame::StyledPanel);
+    Place(body, {360, 2040 + 660, 7575, 5085 - 660});
+
+    tbsOptions_ = new TabStrip(this);
+    tbsOptions_->setObjectName("tbsOptions");
+    tbsOptions_->setFont(DesignFont("MS Sans Serif", 8.25));
+    for (const TabDesign& tab : kTabs)
+        tbsOptions_->addTab(QString::fromUtf8(tab.caption), ToolTip(tab));
+    // The headers take the 720 twips between the strip's top and the panels.
+    Place(tbsOptions_, {360, 2040, 7575, 720});
+
+    for (int i = 0; i < kPanelCount; ++i) {
+        auto* panel = new QWidget(this);
+        panel->setObjectName(QStringLiteral("picOptions_%1").arg(i));
+        SetBackground(panel, kPanelGrey);
+        Place(panel, {480, 2760, kPanels[i].width, kPanels[i].height});
+        panel->setVisible(kPanels[i].visible);
+        picOptions_[i] = panel;
+    }
+    connect(tbsOptions_, &TabStrip::currentChanged, this, &frmOptions::tbsOptions_Click);
+}
+
+void frmOptions::Form_Load()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Before the first show the frame is not yet known; the client size stands for it then.
+    const QRect outer = frameGeometry();
+    const TwipsPosition p = CentreOnScreen(
+        float(screen.width() * kTwipsPerPixel), float(screen.height() * kTwipsPerPixel),
+        float(outer.width() * kTwipsPerPixel), float(outer.height() * kTwipsPerPixel));
+    move(screen.left() + qRound(p.left / kTwipsPerPixel), screen.top() + qRound(p.top / kTwipsPerPixel));
+}
+
+void frmOptions::tbsOptions_Click()
+{
+    const int last = tbsOptions_->count() - 1;
+    for (int i = 0; i <= last; ++i) {
+        const int k = tbsOptions_->currentIndex();
+        picOptions_[i]->setVisible(i == k);
+        picOptions_[i]->setEnabled(i == k);
+    }
+    timePanel_->DateCalcNowReset();
+}
+
+void frmOptions::cmdCancel_Click()
+{
+    close();
+}
+
+bool frmOptions::Form_KeyDown(int keyCode, int shift)
+{
+    constexpr int kTab = 9;
+    constexpr int kCtrl = 2;
+    if (keyCode != kTab || shift != kCtrl)
+        return false;
+    const int i = tbsOptions_->currentIndex() + 1;
+    tbsOptions_->setCurrentIndex(i == tbsOptions_->count() ? 0 : i);
+    return false;  // the key goes on to the control that has the focus
+}
+
+bool frmOptions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // A key nobody takes travels up the parents and passes this filter again at each; see it
+    // once, where it first arrives.
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* first = focus && focus->window() == this ? focus : this;
+    if (watched != first)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+        cmdCancel_->click();
+        return true;
+    }
+    int shift = 0;
+    if (key->modifiers() & Qt::ShiftModifier)
+        shift |= 1;
+    if (key->modifiers() & Qt::ControlModifier)
+        shift |= 2;
+    if (key->modifiers() & Qt::AltModifier)
+        shift |= 4;
+    const int keyCode = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ? 9 : -1;
+    return Form_KeyDown(keyCode, shift);
+}
+
+}  // namespace zelvo::shell

@@ -1,1 +1,14 @@
-int main() { return 0; }
+#include "shell/frmOptions.h"
+#include "shell/ui/Fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    zelvo::ui::InstallFontSubstitutions();
+    zelvo::shell::frmOptions window;
+    window.Form_Load();
+    window.show();
+    return app.exec();
+}

@@ -1,1 +1,9 @@
-// placeholder until its module lands
+#include "tables/VcfPanel.h"
+
+#include <QWidget>
+
+namespace zelvo::tables {
+
+VcfPanel::VcfPanel(QWidget* panel) : QObject(panel) {}
+
+}  // namespace zelvo::tables

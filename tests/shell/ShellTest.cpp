@@ -1,1 +1,180 @@
-#include <gtest/gtest.h>
+#include "shell/Centring.h"
+#include "shell/TabStrip.h"
+#include "shell/ui/Messages.h"
+#include "support/GuiFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace zelvo::test {
+namespace {
+
+using shell::TabStrip;
+
+class ShellTest : public GuiTest {
+protected:
+    TabStrip* Strip() const { return Find<TabStrip>("tbsOptions"); }
+    QWidget* Panel(int i) const { return Find<QWidget>(QStringLiteral("picOptions_%1").arg(i)); }
+
+    // After a switch exactly the selected tab's panel is visible and enabled.
+    void ExpectOnlyPanel(int shown) const
+    {
+        for (int i = 0; i < shell::frmOptions::kPanelCount; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Panel(i)->isVisible(), i == shown);
+            EXPECT_EQ(Panel(i)->isEnabled(), i == shown);
+        }
+    }
+};
+
+TEST_F(ShellTest, StartsInItsDesignedState)
+{
+    EXPECT_EQ(window->windowTitle(), "Zelvo Calculator");
+    EXPECT_EQ(window->size(), QSize(995, 545));  // 14925 × 8175 twips
+    EXPECT_EQ(Strip()->currentIndex(), 0);
+    const char* captions[] = {"Volume Correction Factor", "Standard Density Conversion", "Conversions",
+                              "Pipeline Capacity", "Time Calculations", "Pipe Flow/Press",
+                              "Pressure Surge", "Head Pressure"};
+    ASSERT_EQ(Strip()->count(), 8);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(Strip()->tabText(i), captions[i]);
+    EXPECT_EQ(Strip()->tabToolTip(0), "Volume Correction Factor - observed to 15C\nASTM Tables 54 A, B and D");
+    EXPECT_EQ(Strip()->tabToolTip(3), "");
+
+    // Panel 0 lies in front; the others keep their designed state behind it, panel 1 hidden.
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Panel(i)->isVisible(), i != 1);
+        EXPECT_TRUE(Panel(i)->isEnabled());
+        EXPECT_EQ(Panel(i)->pos(), QPoint(32, 184));
+    }
+    EXPECT_EQ(window->childAt(Panel(0)->geometry().center()), Panel(0));
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(Find<QPushButton>("cmdCancel")->text(), "Exit");
+    EXPECT_EQ(Find<QPushButton>("CmdAbout")->text(), "Conditions of Use and General Information");
+    EXPECT_EQ(Find<QLabel>("lblZCalcl")->text(), "Zelvo Calculator");
+}
+
+TEST_F(ShellTest, ClickingATabShowsOnlyItsPanel)
+{
+    for (int tab : {2, 8, 5, 1, 3}) {
+        SCOPED_TRACE(tab);
+        ClickTab(tab);
+        EXPECT_EQ(Strip()->currentIndex(), tab - 1);
+        ExpectOnlyPanel(tab - 1);
+    }
+}
+
+TEST_F(ShellTest, CtrlTabMovesToTheNextTabAndWraps)
+{
+    Find<QWidget>("txtAddress")->setFocus();
+    for (int step = 1; step <= 8; ++step) {
+        SCOPED_TRACE(step);
+        Key(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(Strip()->currentIndex(), step % 8);
+        ExpectOnlyPanel(step % 8);
+    }
+}
+
+TEST_F(ShellTest, OnlyCtrlAloneWithTabSwitches)
+{
+    ClickTab(3);
+    Find<QWidget>("txtAddress")->setFocus();
+    for (Qt::KeyboardModifiers modifiers :
+         {Qt::ControlModifier | Qt::ShiftModifier, Qt::ControlModifier | Qt::AltModifier,
+          Qt::KeyboardModifiers(Qt::AltModifier)}) {
+        Key(Qt::Key_Tab, modifiers);
+        EXPECT_EQ(Strip()->currentIndex(), 2);
+    }
+}
+
+// Records the keys that reach one control.
+class KeyRecorder : public QObject {
+public:
+    int tabs = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab)
+            ++tabs;
+        return false;
+    }
+};
+
+TEST_F(ShellTest, CtrlTabStillReachesTheFocusedControl)
+{
+    QWidget* box = Find<QWidget>("txtAddress");
+    box->setFocus();
+    KeyRecorder recorder;
+    box->installEventFilter(&recorder);
+    Key(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(recorder.tabs, 1);
+    EXPECT_EQ(Strip()->currentIndex(), 1);
+}
+
+TEST_F(ShellTest, ExitAndEscCloseTheWindowWithoutAsking)
+{
+    Click("cmdCancel");
+    EXPECT_FALSE(window->isVisible());
+
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Find<QWidget>("txtAddress")->setFocus();
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(warnings.empty());
+    // Closing the last window ends the event loop, hence the program.
+    EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+    EXPECT_TRUE(window->testAttribute(Qt::WA_QuitOnClose));
+}
+
+TEST_F(ShellTest, NumbertestShowsTheSharedMessage)
+{
+    ui::numbertest();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].title, "Input error");
+    EXPECT_EQ(warnings[0].text, "Input must be numeric");
+}
+
+TEST_F(ShellTest, TheRealMessageBoxIsAModalWarningClosedByEsc)
+{
+    ui::SetWarningHook({});
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    ui::numbertest();
+    EXPECT_EQ(title, "Input error");
+    EXPECT_EQ(text, "Input must be numeric");
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_TRUE(window->isVisible());  // Esc in the box closes only the box
+}
+
+TEST(Centring, HalvesTheDifferenceInSinglePrecisionTwips)
+{
+    struct Row {
+        float screenW, screenH, windowW, windowH, left, top;
+    };
+    const Row rows[] = {
+        {19200, 14400, 15105, 8700, 2047.5f, 2850},
+        {15360, 11520, 15105, 8700, 127.5f, 1410},
+        {12000, 8000, 15105, 8700, -1552.5f, -350},  // larger than the screen: stays off it
+    };
+    for (const Row& r : rows) {
+        const auto p = shell::CentreOnScreen(r.screenW, r.screenH, r.windowW, r.windowH);
+        EXPECT_EQ(p.left, r.left);
+        EXPECT_EQ(p.top, r.top);
+    }
+}
+
+}  // namespace
+}  // namespace zelvo::test

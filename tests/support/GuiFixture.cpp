@@ -1,1 +1,78 @@
-#include <gtest/gtest.h>
+#include "support/GuiFixture.h"
+
+#include "shell/TabStrip.h"
+#include "shell/ui/Messages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+namespace zelvo::test {
+
+void GuiTest::SetUp()
+{
+    QLocale::setDefault(locale);
+    ui::SetWarningHook([this](const QString& title, const QString& text) {
+        warnings.push_back({title, text});
+    });
+    window = std::make_unique<shell::frmOptions>([this] { return now; });
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
+void GuiTest::TearDown()
+{
+    window.reset();
+    ui::SetWarningHook({});
+    QLocale::setDefault(QLocale::c());
+}
+
+QString GuiTest::Text(const QString& name) const
+{
+    return Box(name)->text();
+}
+
+void GuiTest::Type(const QString& box, const QString& text)
+{
+    QLineEdit* edit = Box(box);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->end(false);
+    QTest::keyClicks(edit, text);
+}
+
+void GuiTest::ReplaceText(const QString& box, const QString& text)
+{
+    QLineEdit* edit = Box(box);
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void GuiTest::Click(const QString& name)
+{
+    QWidget* widget = Find<QWidget>(name);
+    ASSERT_TRUE(widget->isVisible()) << name.toStdString() << " is not visible";
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void GuiTest::ClickTab(int tab)
+{
+    auto* strip = Find<shell::TabStrip>("tbsOptions");
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(tab - 1).center());
+}
+
+void GuiTest::Key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : window.get(), static_cast<Qt::Key>(key), modifiers);
+}
+
+QString GuiTest::FocusName() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+}  // namespace zelvo::test

@@ -1,1 +1,150 @@
-// wip
+#include "shell/ui/Controls.h"
+
+#include "shell/ui/Fonts.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace zelvo::ui {
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+void TextBox::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+}
+
+void Button::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+void SetBackground(QWidget* widget, std::uint32_t colour)
+{
+    QPalette palette = widget->palette();
+    const QColor c = DesignColour(colour);
+    palette.setColor(QPalette::Window, c);
+    palette.setColor(QPalette::Base, c);
+    palette.setColor(QPalette::Button, c);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* widget, std::uint32_t colour)
+{
+    QPalette palette = widget->palette();
+    const QColor c = DesignColour(colour);
+    palette.setColor(QPalette::WindowText, c);
+    palette.setColor(QPalette::Text, c);
+    palette.setColor(QPalette::ButtonText, c);
+    widget->setPalette(palette);
+}
+
+void NoTabStop(QWidget* widget)
+{
+    widget->setFocusPolicy(Qt::ClickFocus);
+}
+
+namespace {
+
+template <typename W>
+W* Named(W* widget, const char* name, const Twips& at)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    Place(widget, at);
+    return widget;
+}
+
+}  // namespace
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const Twips& at)
+{
+    auto* label = Named(new QLabel(caption, parent), name, at);
+    label->setFont(DesignFont("MS Sans Serif", 8.25));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+TextBox* MakeInputBox(QWidget* parent, const char* name, const Twips& at, int maxLength)
+{
+    auto* box = Named(new TextBox(parent), name, at);
+    box->setFont(DesignFont("MS Sans Serif", 9.75));
+    box->setAlignment(Qt::AlignCenter);
+    SetBackground(box, kInputYellow);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    return box;
+}
+
+TextBox* MakeResultBox(QWidget* parent, const char* name, const Twips& at, std::uint32_t background)
+{
+    auto* box = Named(new TextBox(parent), name, at);
+    box->setFont(DesignFont("MS Sans Serif", 9.75, Bold));
+    box->setAlignment(Qt::AlignCenter);
+    box->setReadOnly(true);
+    SetBackground(box, background);
+    NoTabStop(box);
+    return box;
+}
+
+Button* MakeButton(QWidget* parent, const char* name, const QString& caption, const Twips& at)
+{
+    auto* button = Named(new Button(caption, parent), name, at);
+    button->setFont(DesignFont("MS Sans Serif", 8.25));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& caption, const Twips& at)
+{
+    auto* option = Named(new QRadioButton(caption, parent), name, at);
+    option->setFont(DesignFont("MS Sans Serif", 8.25));
+    NoTabStop(option);
+    return option;
+}
+
+QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, const Twips& at)
+{
+    auto* check = Named(new QCheckBox(caption, parent), name, at);
+    check->setFont(DesignFont("MS Sans Serif", 8.25));
+    NoTabStop(check);
+    return check;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const Twips& at)
+{
+    auto* frame = Named(new QGroupBox(caption, parent), name, at);
+    frame->setFont(DesignFont("MS Sans Serif", 8.25));
+    return frame;
+}
+
+QFrame* MakeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    const bool vertical = x1 == x2;
+    line->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    if (vertical)
+        line->setGeometry(Px(x1) - 1, Px(std::min(y1, y2)), 2, Px(std::abs(y2 - y1)));
+    else
+        line->setGeometry(Px(std::min(x1, x2)), Px(y1) - 1, Px(std::abs(x2 - x1)), 2);
+    return line;
+}
+
+}  // namespace zelvo::ui

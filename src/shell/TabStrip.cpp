@@ -1,0 +1,141 @@
+#include "shell/TabStrip.h"
+
+#include <QHelpEvent>
+#include <QTabBar>
+#include <QMouseEvent>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QToolTip>
+
+namespace zelvo::shell {
+
+namespace {
+
+constexpr int kPadding = 11;
+
+}  // namespace
+
+TabStrip::TabStrip(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+int TabStrip::addTab(const QString& caption, const QString& toolTip)
+{
+    captions_ << caption;
+    toolTips_ << toolTip;
+    if (current_ < 0)
+        current_ = 0;
+    Layout();
+    return captions_.size() - 1;
+}
+
+int TabStrip::rowHeight() const
+{
+    return fontMetrics().height() + 8;
+}
+
+QRect TabStrip::tabRect(int index) const
+{
+    return rects_.value(index);
+}
+
+void TabStrip::setCurrentIndex(int index)
+{
+    if (index < 0 || index >= captions_.size() || index == current_)
+        return;
+    current_ = index;
+    update();
+    emit currentChanged(index);
+}
+
+void TabStrip::Layout()
+{
+    // Fill rows left to right; each full row is stretched to the strip's width.
+    rects_.clear();
+    const int available = std::max(1, width());
+    QList<QList<int>> rows(1);
+    int used = 0;
+    for (int i = 0; i < captions_.size(); ++i) {
+        const int w = fontMetrics().horizontalAdvance(captions_[i]) + 2 * kPadding;
+        if (used > 0 && used + w > available) {
+            rows.append(QList<int>());
+            used = 0;
+        }
+        rows.last().append(i);
+        used += w;
+    }
+    QList<QRect> rects(captions_.size());
+    const int h = rowHeight();
+    for (int r = 0; r < rows.size(); ++r) {
+        int natural = 0;
+        for (int i : rows[r])
+            natural += fontMetrics().horizontalAdvance(captions_[i]) + 2 * kPadding;
+        const bool stretch = rows.size() > 1;
+        int x = 0;
+        for (int n = 0; n < rows[r].size(); ++n) {
+            const int i = rows[r][n];
+            int w = fontMetrics().horizontalAdvance(captions_[i]) + 2 * kPadding;
+            if (stretch)
+                w = n + 1 == rows[r].size() ? available - x : w * available / std::max(1, natural);
+            rects[i] = QRect(x, r * h, w, h);
+            x += w;
+        }
+    }
+    rects_ = rects;
+    update();
+}
+
+int TabStrip::TabAt(const QPoint& pos) const
+{
+    for (int i = 0; i < rects_.size(); ++i)
+        if (rects_[i].contains(pos))
+            return i;
+    return -1;
+}
+
+bool TabStrip::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int i = TabAt(help->pos());
+        if (i >= 0 && !toolTips_[i].isEmpty())
+            QToolTip::showText(help->globalPos(), toolTips_[i], this, rects_[i]);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TabStrip::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    for (int i = 0; i < captions_.size(); ++i) {
+        QStyleOptionTab option;
+        option.initFrom(this);
+        option.rect = rects_[i];
+        option.text = captions_[i];
+        option.shape = QTabBar::RoundedNorth;
+        option.position = QStyleOptionTab::Middle;
+        option.state &= ~QStyle::State_HasFocus;
+        if (i == current_)
+            option.state |= QStyle::State_Selected;
+        else
+            option.rect.adjust(0, 2, 0, 0);
+        painter.drawControl(QStyle::CE_TabBarTab, option);
+    }
+}
+
+void TabStrip::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        setCurrentIndex(TabAt(event->position().toPoint()));
+}
+
+void TabStrip::resizeEvent(QResizeEvent*)
+{
+    Layout();
+}
+
+}  // namespace zelvo::shell

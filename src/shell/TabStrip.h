@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+namespace zelvo::shell {
+
+// The window's tab strip: tabs in as many rows as their captions need within the strip's width,
+// so all eight are in view at once (a one-row bar would hide half of them behind scroll arrows).
+class TabStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabStrip(QWidget* parent = nullptr);
+
+    int addTab(const QString& caption, const QString& toolTip = {});
+    int count() const { return captions_.size(); }
+    int currentIndex() const { return current_; }
+    QString tabText(int index) const { return captions_.value(index); }
+    QString tabToolTip(int index) const { return toolTips_.value(index); }
+    QRect tabRect(int index) const;
+    int rowHeight() const;
+
+    // Selecting a tab by code notifies exactly as a click does.
+    void setCurrentIndex(int index);
+
+signals:
+    void currentChanged(int index);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Layout();
+    int TabAt(const QPoint& pos) const;
+
+    QStringList captions_;
+    QStringList toolTips_;
+    QList<QRect> rects_;
+    int current_ = -1;
+};
+
+}  // namespace zelvo::shell

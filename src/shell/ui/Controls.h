@@ -1,0 +1,71 @@
+#pragma once
+
+#include "shell/ui/Colours.h"
+#include "shell/ui/Twips.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdint>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+namespace zelvo::ui {
+
+// A text box whose Click is a mouse click only: entering it with Tab or typing raises nothing.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// A command button whose caption wraps onto more lines when it does not fit, as the design's
+// buttons do; text() stays the caption as designed.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Factories for the design's controls. Each sets the objectName to the design's name, places the
+// control in its container at the twips given, and applies the shared look of its kind.
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const Twips& at);
+
+// Input box: light yellow, centred, MS Sans Serif 9.75 pt; maxLength 0 means no limit.
+TextBox* MakeInputBox(QWidget* parent, const char* name, const Twips& at, int maxLength = 0);
+
+// Result box: grey, read-only, centred, MS Sans Serif 9.75 pt bold, not a tab stop.
+TextBox* MakeResultBox(QWidget* parent, const char* name, const Twips& at,
+                       std::uint32_t background = kResultGrey);
+
+Button* MakeButton(QWidget* parent, const char* name, const QString& caption, const Twips& at);
+
+// Option and check boxes are not tab stops unless the caller says otherwise.
+QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& caption, const Twips& at);
+QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, const Twips& at);
+
+// A frame with a caption; its children are placed relative to it.
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const Twips& at);
+
+// A thin vertical or horizontal line between two points (twips).
+QFrame* MakeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2);
+
+void SetBackground(QWidget* widget, std::uint32_t colour);
+void SetTextColour(QWidget* widget, std::uint32_t colour);
+// Reached by mouse and by code, never by the Tab key.
+void NoTabStop(QWidget* widget);
+
+}  // namespace zelvo::ui
