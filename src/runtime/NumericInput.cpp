@@ -134,28 +134,29 @@ enum class Range { Inside, Overflow, Underflow };
 // underflow, one that rounds past the largest double an overflow; subnormals are inside.
 Range ToDouble(const ExactDecimal& d, bool negative, double& value)
 {
+    Range range = Range::Inside;
     value = 0.0;
     if (!d.isZero()) {
         // Settle the far cases first, so the text below stays short.
         const long long magnitude = static_cast<long long>(d.digits.size()) + d.exponent;
-        if (magnitude > 400)
-            return Range::Overflow;
-        if (magnitude < -400)
-            return Range::Underflow;
-        const std::string text = d.digits + "e" + std::to_string(d.exponent);
-        auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (ec == std::errc::result_out_of_range) {
-            const bool tiny = magnitude < 0;
-            value = tiny ? 0.0 : HUGE_VAL;
-            if (negative)
-                value = -value;
-            return tiny ? Range::Underflow : Range::Overflow;
+        if (magnitude > 400) {
+            range = Range::Overflow;
+        } else if (magnitude < -400) {
+            range = Range::Underflow;
+        } else {
+            const std::string text = d.digits + "e" + std::to_string(d.exponent);
+            const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (result.ec == std::errc::result_out_of_range)
+                range = magnitude < 0 ? Range::Underflow : Range::Overflow;
         }
-        (void)ptr;
+        if (range == Range::Overflow)
+            value = HUGE_VAL;
+        else if (range == Range::Underflow)
+            value = 0.0;
     }
     if (negative)
         value = -value;
-    return Range::Inside;
+    return range;
 }
 
 // Digit grouping as Qt checks it: the first group 1 to groupSize digits, every later group

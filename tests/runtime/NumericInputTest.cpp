@@ -1,1 +1,223 @@
+#include "runtime/NumericInput.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace zelvo::runtime {
+namespace {
+
+const NumberFormat kEnUs{".", ",", 3};
+const NumberFormat kDeDe{",", ".", 3};
+const NumberFormat kFrFr{",", "\u202F", 3};  // narrow no-break space between groups
+const NumberFormat kSvSe{",", "\u00A0", 3};  // no-break space between groups
+
+const std::string kManyZeros(400, '0');
+
+// What Qt's QLocale::toDouble gives for the text (checked against Qt 6.4), except that
+// infinities, NaN and overflow are no numbers here.
+struct ParseRow {
+    const char* name;
+    std::string text;
+    const NumberFormat* format;
+    std::optional<double> value;
+};
+
+std::ostream& operator<<(std::ostream& os, const ParseRow& row)
+{
+    return os << '"' << row.text << '"';
+}
+
+class ParseNumberTest : public ::testing::TestWithParam<ParseRow> {};
+
+TEST_P(ParseNumberTest, MatchesQtRule)
+{
+    const ParseRow& row = GetParam();
+    const auto number = ParseNumber(row.text, *row.format);
+    ASSERT_EQ(number.has_value(), row.value.has_value());
+    if (number) {
+        EXPECT_EQ(number->value, *row.value);
+        EXPECT_EQ(std::signbit(number->value), std::signbit(*row.value));
+    }
+}
+
+const ParseRow kParseRows[] = {
+    // Grouping, en_US
+    {"en_GroupedWithFraction", "1,234.5", &kEnUs, 1234.5},
+    {"en_SeveralGroups", "12,345,678", &kEnUs, 12345678.0},
+    {"en_CommaIsNoDecimal", "7,3", &kEnUs, std::nullopt},
+    {"en_ShortLastGroup", "1,23", &kEnUs, std::nullopt},
+    {"en_LongLastGroup", "1,2345", &kEnUs, std::nullopt},
+    {"en_LongInnerGroup", "1,234,5678", &kEnUs, std::nullopt},
+    {"en_FirstGroupTooLong", "1234,567", &kEnUs, std::nullopt},
+    {"en_FirstGroupOfZerosTooLong", "0000,001", &kEnUs, std::nullopt},
+    {"en_LeadingZerosInFirstGroup", "00,123", &kEnUs, 123.0},
+    {"en_DoubleSeparator", "1,,234", &kEnUs, std::nullopt},
+    {"en_SeparatorFirst", ",123", &kEnUs, std::nullopt},
+    {"en_SeparatorAfterSign", "-,5", &kEnUs, std::nullopt},
+    {"en_SeparatorLast", "1,234,", &kEnUs, std::nullopt},
+    {"en_SeparatorBeforePoint", "1,.5", &kEnUs, std::nullopt},
+    {"en_SeparatorBeforeExponent", "1,e5", &kEnUs, std::nullopt},
+    {"en_GroupsThenEmptyFraction", "1,234.", &kEnUs, 1234.0},
+    {"en_GroupsThenExponent", "1,234.5e3", &kEnUs, 1234500.0},
+    {"en_SeparatorInFraction", "1,234.567,8", &kEnUs, std::nullopt},
+    {"en_SeparatorInExponent", "1.5e1,000", &kEnUs, std::nullopt},
+    {"en_SpaceIsNoSeparator", "1 234", &kEnUs, std::nullopt},
+    // Blanks: Qt trims every Unicode space, not the zero-width one
+    {"en_BlanksAround", " 12.5 ", &kEnUs, 12.5},
+    {"en_ControlBlanks", "\t12\r\n", &kEnUs, 12.0},
+    {"en_NoBreakSpaces", "\u00A012\u202F", &kEnUs, 12.0},
+    {"en_IdeographicSpace", "\u300012", &kEnUs, 12.0},
+    {"en_ZeroWidthSpace", "\u200B12", &kEnUs, std::nullopt},
+    {"en_OnlyBlanks", "   ", &kEnUs, std::nullopt},
+    {"en_Empty", "", &kEnUs, std::nullopt},
+    // Signs
+    {"en_Plus", "+3", &kEnUs, 3.0},
+    {"en_Minus", "-0.5", &kEnUs, -0.5},
+    {"en_MinusSign", "\u22125", &kEnUs, -5.0},
+    {"en_MinusSignInExponent", "1e\u22125", &kEnUs, 1e-5},
+    {"en_MinusZeroKeepsSign", "-0", &kEnUs, -0.0},
+    {"en_TwoSigns", "--1", &kEnUs, std::nullopt},
+    {"en_MixedSigns", "+-1", &kEnUs, std::nullopt},
+    {"en_BlankAfterSign", "- 1", &kEnUs, std::nullopt},
+    {"en_TrailingSign", "5-", &kEnUs, std::nullopt},
+    {"en_SignAlone", "-", &kEnUs, std::nullopt},
+    {"en_EnDashIsNoMinus", "\u20135", &kEnUs, std::nullopt},
+    // Decimal point
+    {"en_NoWholeDigits", ".5", &kEnUs, 0.5},
+    {"en_SignedNoWholeDigits", "-.5", &kEnUs, -0.5},
+    {"en_NoFractionDigits", "5.", &kEnUs, 5.0},
+    {"en_PointAlone", ".", &kEnUs, std::nullopt},
+    {"en_PointThenExponent", ".e5", &kEnUs, std::nullopt},
+    {"en_TwoPoints", "1.2.3", &kEnUs, std::nullopt},
+    // Exponent
+    {"en_Exponent", "1E+30", &kEnUs, 1e30},
+    {"en_NegativeExponent", "1e-5", &kEnUs, 1e-5},
+    {"en_ExponentLeadingZeros", "1E+0030", &kEnUs, 1e30},
+    {"en_ExponentAfterPoint", "1.e5", &kEnUs, 1e5},
+    {"en_ExponentWithoutDigits", "1e", &kEnUs, std::nullopt},
+    {"en_ExponentSignOnly", "1e+", &kEnUs, std::nullopt},
+    {"en_TwoExponents", "1e5e5", &kEnUs, std::nullopt},
+    {"en_FractionalExponent", "1.5E2.5", &kEnUs, std::nullopt},
+    // Range: the double's own limits, subnormals inside
+    {"en_Overflow", "1E+400", &kEnUs, std::nullopt},
+    {"en_NegativeOverflow", "-1.8e308", &kEnUs, std::nullopt},
+    {"en_LargestDouble", "1.7976931348623157e308", &kEnUs, std::numeric_limits<double>::max()},
+    {"en_RoundsPastLargest", "1.7976931348623159e308", &kEnUs, std::nullopt},
+    {"en_Underflow", "1E-400", &kEnUs, std::nullopt},
+    {"en_Subnormal", "1e-320", &kEnUs, 1e-320},
+    {"en_RoundsUpToSmallest", "2.4703282292062328e-324", &kEnUs, std::numeric_limits<double>::denorm_min()},
+    {"en_RoundsDownToZero", "2.4703282292062327e-324", &kEnUs, std::nullopt},
+    {"en_ZeroWithHugeExponent", "0e999999", &kEnUs, 0.0},
+    {"en_ZeroWithTinyExponent", "0.0e-400", &kEnUs, 0.0},
+    {"en_LongMantissaBackInRange", "1" + kManyZeros + "e-400", &kEnUs, 1.0},
+    {"en_LongFractionBackInRange", "0." + kManyZeros + "1e401", &kEnUs, 1.0},
+    {"en_ExponentBeyondInt", "1e99999999999999999999", &kEnUs, std::nullopt},
+    // Words and other notations
+    {"en_Inf", "inf", &kEnUs, std::nullopt},
+    {"en_MinusInf", "-inf", &kEnUs, std::nullopt},
+    {"en_NaN", "NaN", &kEnUs, std::nullopt},
+    {"en_Hex", "0x10", &kEnUs, std::nullopt},
+    {"en_TrailingLetters", "12abc", &kEnUs, std::nullopt},
+    {"en_FullwidthDigit", "\uFF15", &kEnUs, std::nullopt},
+    // de_DE: comma decimal, point groups
+    {"de_DecimalComma", "7,3", &kDeDe, 7.3},
+    {"de_Grouped", "1.234,5", &kDeDe, 1234.5},
+    {"de_PointIsNoDecimal", "7.3", &kDeDe, std::nullopt},
+    {"de_ShortGroup", "1.23", &kDeDe, std::nullopt},
+    {"de_NoWholeDigits", ",5", &kDeDe, 0.5},
+    {"de_SignedNoWholeDigits", "-,5", &kDeDe, -0.5},
+    {"de_NoFractionDigits", "1,", &kDeDe, 1.0},
+    {"de_GroupsThenExponent", "1.000e3", &kDeDe, 1e6},
+    {"de_SeveralGroups", "1.234.567,89", &kDeDe, 1234567.89},
+    {"de_EnglishGrouping", "1,234.5", &kDeDe, std::nullopt},
+    // No-break-space grouping: a typed plain space stands for it, the other no-break space does not
+    {"fr_NarrowNoBreakSpace", "1\u202F234,5", &kFrFr, 1234.5},
+    {"fr_PlainSpace", "1 234,5", &kFrFr, 1234.5},
+    {"fr_OtherNoBreakSpace", "1\u00A0234,5", &kFrFr, std::nullopt},
+    {"sv_NoBreakSpace", "1\u00A0234,5", &kSvSe, 1234.5},
+    {"sv_PlainSpace", "12 345", &kSvSe, 12345.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ParseNumberTest, ::testing::ValuesIn(kParseRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The exact decimal is the text's own value, not the double's: grid steps depend on it.
+TEST(ParseNumberExactTest, KeepsTheTypedDecimal)
+{
+    struct Row {
+        std::string text;
+        const NumberFormat* format;
+        bool negative;
+        std::string digits;
+        int exponent;
+    };
+    const Row rows[] = {
+        {"20.325", &kEnUs, false, "20325", -3},
+        {"850.250", &kEnUs, false, "85025", -2},
+        {"-0.07", &kEnUs, true, "7", -2},
+        {"1200", &kEnUs, false, "12", 2},
+        {"1,234.5", &kEnUs, false, "12345", -1},
+        {"1E+30", &kEnUs, false, "1", 30},
+        {"1.5e-3", &kEnUs, false, "15", -4},
+        {"0.1000000000000000000001", &kEnUs, false, "1000000000000000000001", -22},
+        {"20,325", &kDeDe, false, "20325", -3},
+        {"-1.234,50", &kDeDe, true, "12345", -1},
+        {"0", &kEnUs, false, "", 0},
+        {"-0", &kEnUs, false, "", 0},
+        {"-0.000e5", &kEnUs, false, "", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const auto number = ParseNumber(row.text, *row.format);
+        ASSERT_TRUE(number.has_value());
+        EXPECT_EQ(number->exact.negative, row.negative);
+        EXPECT_EQ(number->exact.digits, row.digits);
+        EXPECT_EQ(number->exact.exponent, row.exponent);
+        EXPECT_EQ(number->exact.isZero(), row.digits.empty());
+    }
+}
+
+TEST(ReadLeadingNumberTest, ReadsTheLongestLeadingNumber)
+{
+    struct Row {
+        std::string_view text;
+        double value;
+    };
+    const Row rows[] = {
+        {"12.5kg", 12.5},
+        {"1,5", 1.0},  // "." whatever the locale
+        {"1,234.5", 1.0},
+        {" -3.2e2x", -320.0},
+        {"\t 8.962", 8.962},
+        {"+.5", 0.5},
+        {"5.", 5.0},
+        {"1.2.3", 1.2},
+        {"2E3", 2000.0},
+        {"6.5e-1lb", 0.65},
+        {"1e", 1.0},   // an exponent needs its digits
+        {"1e+", 1.0},
+        {"7 8", 7.0},
+        {"abc", 0.0},
+        {"", 0.0},
+        {"-", 0.0},
+        {".", 0.0},
+        {"- 5", 0.0},
+        {"e5", 0.0},
+        {"1e-400", 0.0},
+        {"1e400", std::numeric_limits<double>::infinity()},
+        {"-1e400", -std::numeric_limits<double>::infinity()},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(ReadLeadingNumber(row.text), row.value);
+    }
+}
+
+}  // namespace
+}  // namespace zelvo::runtime
