@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,11 @@ const std::vector<Example> kExamples = {
      .density15 = 842.05f},
 };
 
+void PrintTo(const Example& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class T53Example : public testing::TestWithParam<Example> {};
 
 TEST_P(T53Example, ReproducesEveryStatedFigure)
@@ -151,6 +157,51 @@ TEST(T53, ConversionsInSequenceMatchFreshOnes)
         EXPECT_EQ(outcome.resultText, it->shown);
         EXPECT_EQ(t53.groups, it->groups);
         ExpectMessage(outcome.message, it->warning);
+    }
+}
+
+// Each step's truncation, rounding or single store moves the last digit of some conversion; each
+// row is one where leaving out or changing the named step shows a different result.
+TEST(T53, EveryStepReachesTheShownDigit)
+{
+    struct Row {
+        const char* step;
+        T53Table table;
+        const char* density;
+        const char* temperature;
+        float density15;
+        std::string shown;
+    };
+    const Row rows[] = {
+        {"a1 rounded to 9 decimals", T53Table::B, "553.5", "35.45", 574.757f, "574.8"},
+        {"a2 rounded, not truncated", T53Table::B, "896.5", "13.3", 895.349f, "895.3"},
+        {"factor truncated, not rounded", T53Table::B, "665.5", "1.45", 652.645f, "652.6"},
+        {"factor truncated, not rounded", T53Table::A, "581.5", "36.65", 603.449f, "603.4"},
+        {"observed stored before its rounding", T53Table::B, "550", "58.05", 594.243f, "594.2"},
+        {"delta T formed on the grid decimal", T53Table::D, "550", "77.45", 589.05f, "589.1"},
+        {"delta T formed on the grid decimal", T53Table::B, "644.5", "36.35", 664.85f, "664.9"},
+        {"K0 / rho truncated, K0 held as single", T53Table::B, "574.5", "116.7", 672.946f,
+         "672.9"},
+        {"K0 held as single", T53Table::A, "634.0", "99.35", 707.645f, "707.6"},
+        {"K0 / rho truncated to 8 decimals", T53Table::B, "977.0", "139.05", 1057.76f, "1057.8"},
+        {"alpha's sum stored before its rounding", T53Table::B, "553.5", "113.75", 650.951f,
+         "651.0"},
+        {"alpha rounded, not truncated", T53Table::B, "550", "-17.6", 515.049f, "515.0"},
+        {"x1 truncated, y rounded", T53Table::A, "749.5", "91.65", 807.449f, "807.4"},
+        {"x1 truncated, y rounded", T53Table::B, "795.0", "71.3", 834.55f, "834.6"},
+        {"x2 truncated, 0.8 in double", T53Table::A, "900.0", "79.95", 941.454f, "941.5"},
+        {"exponent truncated toward zero", T53Table::A, "553.5", "120.4", 654.049f, "654.0"},
+        {"exponent truncated toward zero", T53Table::B, "557.0", "48.35", 591.249f, "591.2"},
+        {"VCF rounded to 6 decimals", T53Table::D, "550", "26.9", 557.35f, "557.4"},
+        {"Density15 truncated, not rounded", T53Table::A, "550", "-17.95", 511.949f, "511.9"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.step) + ": " + row.density + " at " + row.temperature);
+        T53 t53;
+        const T53Outcome outcome =
+            t53.Dens53Calc(row.density, row.temperature, row.table, true, kEnUs);
+        EXPECT_EQ(t53.Density15, row.density15);
+        EXPECT_EQ(outcome.resultText, row.shown);
     }
 }
 
