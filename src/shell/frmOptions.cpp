@@ -95,6 +95,7 @@ frmOptions::frmOptions(timecalc::Clock clock, QWidget* parent) : QWidget(parent)
     vcfPanel_ = new tables::VcfPanel(picOptions_[0]);
     t53Panel_ = new tables::T53Panel(picOptions_[1]);
     timePanel_ = new timecalc::TimePanel(picOptions_[4], std::move(clock));
+    vcfPanel_->FocusFirstInput();
 
     // Key preview: the window sees every key before the control that has the focus.
     qApp->installEventFilter(this);

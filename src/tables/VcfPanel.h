@@ -1,13 +1,63 @@
 #pragma once
 
+#include "tables/T54.h"
+
 #include <QObject>
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
 
 namespace zelvo::tables {
 
+// Panel picOptions_0: the volume correction factor of the selected table and, from it, the
+// observed litres at 15 °C. Any edit or new choice empties both results, so a shown result
+// always belongs to the inputs beside it.
 class VcfPanel : public QObject {
     Q_OBJECT
 public:
     explicit VcfPanel(QWidget* panel);
+
+    // The density is what a user types first; the window calls this once its panels exist.
+    void FocusFirstInput();
+
+    void btnVCFCALC_Click();
+    void OptVCFTableA_Click();
+    void OptVCFTableB_Click();
+    void OptVCFTableD_Click();
+    void OptDin51_Click();
+    void OptVCFDecimals4_Click();
+    void OptVCFDecimals5_Click();
+    void txtVCFDENSITY_Change();
+    void txtVCFTEMP_Change();
+    void TxtLitresObs_Change();
+
+private:
+    void BuildLabels(QWidget* panel);
+    void BuildOptions(QWidget* panel);
+    void BuildBoxes(QWidget* panel);
+
+    void EmptyResults();
+    void ShowTable(const QString& caption);
+    VcfTable SelectedTable() const;
+    void ShowOutcome(const VcfOutcome& outcome);
+    void ShowLitres();
+
+    T54 module_;
+
+    QLabel* lblVCFRESULT_ = nullptr;
+    QRadioButton* OptVCFTableA_ = nullptr;
+    QRadioButton* OptVCFTableB_ = nullptr;
+    QRadioButton* OptVCFTableD_ = nullptr;
+    QRadioButton* OptDin51_ = nullptr;
+    QRadioButton* OptVCFDecimals4_ = nullptr;
+    QRadioButton* OptVCFDecimals5_ = nullptr;
+    QLineEdit* TxtLitresObs_ = nullptr;
+    QLineEdit* txtVCFDENSITY_ = nullptr;
+    QLineEdit* txtVCFTEMP_ = nullptr;
+    QLineEdit* txtVCFRESULT_ = nullptr;
+    QLineEdit* TxtLitresSTD_ = nullptr;
 };
 
 }  // namespace zelvo::tables
