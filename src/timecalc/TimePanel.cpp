@@ -1,11 +1,211 @@
 #include "timecalc/TimePanel.h"
 
-#include <QWidget>
+#include "shell/ui/Controls.h"
+#include "shell/ui/Fonts.h"
+#include "timecalc/CalendarButton.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QTimeEdit>
 
 namespace zelvo::timecalc {
 
-TimePanel::TimePanel(QWidget* panel, Clock clock) : QObject(panel), panel_(panel), clock_(std::move(clock)) {}
+using namespace zelvo::ui;
 
-void TimePanel::DateCalcNowReset() {}
+namespace {
+
+// The values stored in the design, shown until the first tab switch.
+const QDateTime kDesignDate{QDate(2002, 8, 28), QTime(0, 0)};
+const QTime kDesignTime{12, 0};
+
+// Both ends of the span have the same frame and pickers, at the same places inside the frame.
+struct EndDesign {
+    const char* frame;
+    const char* caption;
+    int frameTop;
+    const char* calendarButton;
+    int datePicker;  // index into DTPDate
+    int timePicker;
+};
+constexpr EndDesign kEnds[] = {
+    {"FrmDate_0", "From", 480, "DTPDateSet2", 0, 1},
+    {"FrmDate_1", "To", 1560, "DTPDateSet", 2, 3},
+};
+constexpr Twips kCalendarButtonAt{240, 360, 255, 375};  // narrow: only the drop-down button shows
+constexpr Twips kDatePickerAt{480, 360, 1695, 375};
+constexpr Twips kTimePickerAt{2400, 360, 1695, 375};
+
+struct LabelDesign {
+    const char* name;
+    const char* caption;
+    Twips at;
+};
+constexpr LabelDesign kSpanLabels[] = {
+    {"LblDate_7", "Hours", {240, 360, 1575, 255}},
+    {"LblDate_8", "Minutes", {2040, 360, 1575, 255}},
+    {"LblDate_6", "Decimal hours", {4080, 360, 1575, 255}},
+};
+
+// On the panel, over the lower part of the "Elapsed" frame, each under its label.
+struct BoxDesign {
+    const char* name;
+    int index;
+    Twips at;
+};
+constexpr BoxDesign kSpanBoxes[] = {
+    {"TxtDate_5", 5, {1440, 3240, 1575, 375}},
+    {"TxtDate_6", 6, {3240, 3240, 1575, 375}},
+    {"TxtDate_4", 4, {5280, 3240, 1575, 375}},
+};
+
+// The pickers span 1601 to 9999, so a two-digit year in the locale's short date would be
+// ambiguous; it is shown with four digits.
+QString ShortDateFormat()
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
+template <typename Picker>
+Picker* Placed(Picker* picker, const QString& name, const Twips& at)
+{
+    picker->setObjectName(name);
+    Place(picker, at);
+    picker->setFont(DesignFont("MS Sans Serif", 8.25));
+    picker->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
+    return picker;
+}
+
+QLabel* MakeGreyLabel(QWidget* parent, const LabelDesign& design, Qt::Alignment alignment)
+{
+    QLabel* label = MakeLabel(parent, design.name, QString::fromUtf8(design.caption), design.at);
+    label->setAlignment(alignment | Qt::AlignTop);
+    SetBackground(label, kPanelGrey);
+    return label;
+}
+
+}  // namespace
+
+TimePanel::TimePanel(QWidget* panel, Clock clock) : QObject(panel), panel_(panel), clock_(std::move(clock))
+{
+    Build();
+}
+
+void TimePanel::Build()
+{
+    // Created in the design's front-to-back order, so the span boxes lie above the frame.
+    auto* title = MakeLabel(panel_, "Label2", "Time Calculations", {120, 120, 3375, 375});
+    title->setFont(DesignFont("MS Sans Serif", 12, Bold | Underline));
+    SetTextColour(title, kWindowText);
+
+    const QString dateFormat = ShortDateFormat();
+    for (const EndDesign& end : kEnds) {
+        QGroupBox* frame = MakeFrame(panel_, end.frame, end.caption, {1200, end.frameTop, 4335, 975});
+        frame->setFont(DesignFont("MS Sans Serif", 9.75, Bold));
+        SetBackground(frame, kPanelGrey);
+
+        auto* button = Placed(new CalendarButton(frame), QString::fromLatin1(end.calendarButton),
+                              kCalendarButtonAt);
+        button->setDisplayFormat(dateFormat);
+        button->setDateTime(kDesignDate);
+        NoTabStop(button);
+
+        auto* date = Placed(new QDateEdit(frame), QStringLiteral("DTPDate_%1").arg(end.datePicker),
+                            kDatePickerAt);
+        date->setDisplayFormat(dateFormat);
+        date->setDateTime(kDesignDate);
+        DTPDate_[end.datePicker] = date;
+
+        auto* time = Placed(new QTimeEdit(frame), QStringLiteral("DTPDate_%1").arg(end.timePicker),
+                            kTimePickerAt);
+        time->setDisplayFormat(QStringLiteral("H:mm"));
+        time->setTime(kDesignTime);
+        DTPDate_[end.timePicker] = time;
+
+        (end.datePicker == 0 ? DTPDateSet2_ : DTPDateSet_) = button;
+    }
+    connect(DTPDateSet2_, &CalendarButton::closeUp, this, &TimePanel::DTPDateSet2_CloseUp);
+    connect(DTPDateSet_, &CalendarButton::closeUp, this, &TimePanel::DTPDateSet_CloseUp);
+
+    QGroupBox* elapse = MakeFrame(panel_, "FrmDateElapse", "Elapsed", {1200, 2640, 5895, 1095});
+    elapse->setFont(DesignFont("MS Sans Serif", 9.75, Bold));
+    SetBackground(elapse, kPanelGrey);
+    for (const LabelDesign& label : kSpanLabels)
+        MakeGreyLabel(elapse, label, Qt::AlignHCenter);
+    SetTextColour(MakeLine(elapse, "Line2", 3840, 240, 3840, 960), 0x80000003);
+
+    for (const BoxDesign& box : kSpanBoxes)
+        TxtDate_[box.index] = MakeInputBox(panel_, box.name, box.at);
+    TxtDate_[0] = MakeResultBox(panel_, "TxtDate_0", {1440, 3840, 1575, 375}, kPanelGrey);
+    TxtDate_[0]->setFont(DesignFont("MS Sans Serif", 9.75));
+    for (int index : {0, 4, 5, 6})
+        connect(TxtDate_[index], &TextBox::clicked, this, [this, index] { TxtDate_Click(index); });
+    MakeGreyLabel(panel_, {"LblDate_0", "Decimal days", {3120, 3960, 1095, 255}}, Qt::AlignLeft);
+
+    CmdDateFrom_ = MakeButton(panel_, "CmdDateFrom", "Calculate", {120, 840, 975, 495});
+    CmdDateTo_ = MakeButton(panel_, "CmdDateTo", "Calculate", {120, 1920, 975, 495});
+    CmdDateElapse_ = MakeButton(panel_, "CmdDateElapse", "Calculate", {120, 3000, 975, 495});
+    for (QPushButton* button : {CmdDateFrom_, CmdDateTo_, CmdDateElapse_})
+        NoTabStop(button);
+
+    QWidget* tabOrder[] = {DTPDate_[0], DTPDate_[1], DTPDate_[2], DTPDate_[3],
+                           TxtDate_[5], TxtDate_[6], TxtDate_[4]};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+QDateTime TimePanel::Present() const
+{
+    // The present to the second, as the system clock gives it: a time of 23:59:59.9 is
+    // still the old day and the old minute.
+    const QDateTime now = clock_();
+    return now.addMSecs(-now.time().msec());
+}
+
+void TimePanel::DateCalcNowReset()
+{
+    // One reading of the clock per picker, in this order: a reset that runs across midnight
+    // may leave From on the old day and To on the new one.
+    DTPDate_[0]->setDateTime(QDateTime(Present().date(), QTime(0, 0)));
+    DTPDate_[2]->setDateTime(QDateTime(Present().date(), QTime(0, 0)));
+    const QTime fromTime = Present().time();
+    DTPDate_[1]->setTime(QTime(fromTime.hour(), fromTime.minute()));
+    const QTime toTime = Present().time();
+    DTPDate_[3]->setTime(QTime(toTime.hour(), toTime.minute()));
+    DTPDateSet_->setDateTime(Present());
+    DTPDateSet2_->setDateTime(Present());
+}
+
+void TimePanel::DTPDateSet2_CloseUp()
+{
+    DTPDate_[0]->setDateTime(DTPDateSet2_->dateTime());
+}
+
+void TimePanel::DTPDateSet_CloseUp()
+{
+    DTPDate_[2]->setDateTime(DTPDateSet_->dateTime());
+}
+
+void TimePanel::TxtDate_Click(int Index)
+{
+    // A span is given either as hours and minutes or as decimal hours; entering one way
+    // empties the other. A click in the decimal days changes nothing.
+    switch (Index) {
+    case 5:
+    case 6:
+        TxtDate_[4]->clear();
+        break;
+    case 4:
+        TxtDate_[5]->clear();
+        TxtDate_[6]->clear();
+        break;
+    default:
+        break;
+    }
+}
 
 }  // namespace zelvo::timecalc

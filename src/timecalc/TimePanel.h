@@ -2,9 +2,19 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <array>
 #include <functional>
 
+class QDateTimeEdit;
+class QPushButton;
+
+namespace zelvo::ui {
+class TextBox;
+}
+
 namespace zelvo::timecalc {
+
+class CalendarButton;
 
 // The present date and time; tests pin it.
 using Clock = std::function<QDateTime()>;
@@ -19,8 +29,24 @@ public:
     void DateCalcNowReset();
 
 private:
+    void Build();
+    void DTPDateSet2_CloseUp();
+    void DTPDateSet_CloseUp();
+    void TxtDate_Click(int Index);
+    QDateTime Present() const;
+
     QWidget* panel_;
     Clock clock_;
+
+    // From date, From time, To date, To time.
+    std::array<QDateTimeEdit*, 4> DTPDate_{};
+    CalendarButton* DTPDateSet2_ = nullptr;  // From
+    CalendarButton* DTPDateSet_ = nullptr;   // To
+    // Elements 4, 5, 6 are the span (decimal hours, hours, minutes), 0 the decimal days.
+    std::array<ui::TextBox*, 7> TxtDate_{};
+    QPushButton* CmdDateFrom_ = nullptr;
+    QPushButton* CmdDateTo_ = nullptr;
+    QPushButton* CmdDateElapse_ = nullptr;
 };
 
 }  // namespace zelvo::timecalc

@@ -1,1 +1,351 @@
 #include <gtest/gtest.h>
+#include "shell/TabStrip.h"
+#include "support/GuiFixture.h"
+
+#include <QAbstractItemModel>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
+#include <QTableView>
+#include <QTest>
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace zelvo::test {
+namespace {
+
+class TimePanelTest : public GuiTest {
+protected:
+    QDateTimeEdit* Picker(const QString& name) const { return Find<QDateTimeEdit>(name); }
+
+    // The named control that has the focus; a picker's focus sits in its inner edit.
+    static QString FocusControl()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && qobject_cast<QAbstractSpinBox*>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        return focus ? focus->objectName() : QString();
+    }
+
+    // The span boxes 4, 5, 6 and the result box 0.
+    static constexpr std::array<const char*, 4> kBoxes = {"TxtDate_4", "TxtDate_5", "TxtDate_6", "TxtDate_0"};
+    using BoxTexts = std::array<const char*, 4>;
+
+    void FillBoxes(const BoxTexts& texts)
+    {
+        for (std::size_t i = 0; i < kBoxes.size(); ++i)
+            Box(kBoxes[i])->setText(texts[i]);
+    }
+    void ExpectBoxes(const BoxTexts& texts) const
+    {
+        for (std::size_t i = 0; i < kBoxes.size(); ++i)
+            EXPECT_EQ(Text(kBoxes[i]).toStdString(), texts[i]) << kBoxes[i];
+    }
+};
+
+TEST_F(TimePanelTest, ControlsAreInTheirContainersAndOnlyTheInputsAreTabStops)
+{
+    struct Row {
+        const char* name;
+        const char* kind;
+        const char* container;
+        bool tabStop;
+    };
+    const Row rows[] = {
+        {"Label2", "QLabel", "picOptions_4", false},
+        {"FrmDate_0", "QGroupBox", "picOptions_4", false},
+        {"DTPDateSet2", "QDateTimeEdit", "FrmDate_0", false},
+        {"DTPDate_0", "QDateEdit", "FrmDate_0", true},
+        {"DTPDate_1", "QTimeEdit", "FrmDate_0", true},
+        {"FrmDate_1", "QGroupBox", "picOptions_4", false},
+        {"DTPDateSet", "QDateTimeEdit", "FrmDate_1", false},
+        {"DTPDate_2", "QDateEdit", "FrmDate_1", true},
+        {"DTPDate_3", "QTimeEdit", "FrmDate_1", true},
+        {"FrmDateElapse", "QGroupBox", "picOptions_4", false},
+        {"LblDate_7", "QLabel", "FrmDateElapse", false},
+        {"LblDate_8", "QLabel", "FrmDateElapse", false},
+        {"Line2", "QFrame", "FrmDateElapse", false},
+        {"LblDate_6", "QLabel", "FrmDateElapse", false},
+        {"TxtDate_5", "QLineEdit", "picOptions_4", true},
+        {"TxtDate_6", "QLineEdit", "picOptions_4", true},
+        {"TxtDate_4", "QLineEdit", "picOptions_4", true},
+        {"TxtDate_0", "QLineEdit", "picOptions_4", false},
+        {"LblDate_0", "QLabel", "picOptions_4", false},
+        {"CmdDateFrom", "QPushButton", "picOptions_4", false},
+        {"CmdDateTo", "QPushButton", "picOptions_4", false},
+        {"CmdDateElapse", "QPushButton", "picOptions_4", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget* widget = Find<QWidget>(row.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_TRUE(widget->inherits(row.kind));
+        EXPECT_EQ(widget->parentWidget()->objectName(), row.container);
+        EXPECT_EQ(bool(widget->focusPolicy() & Qt::TabFocus), row.tabStop);
+    }
+    EXPECT_TRUE(Box("TxtDate_0")->isReadOnly());
+}
+
+TEST_F(TimePanelTest, PickersHoldTheDesignedValuesUntilTheFirstSwitch)
+{
+    for (const char* name : {"DTPDate_0", "DTPDate_2", "DTPDateSet2", "DTPDateSet"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Picker(name)->dateTime(), QDateTime(QDate(2002, 8, 28), QTime(0, 0)));
+        EXPECT_EQ(Picker(name)->minimumDate(), QDate(1601, 1, 1));
+        EXPECT_EQ(Picker(name)->maximumDate(), QDate(9999, 12, 31));
+    }
+    for (const char* name : {"DTPDate_1", "DTPDate_3"}) {
+        EXPECT_EQ(Picker(name)->time(), QTime(12, 0));
+        EXPECT_EQ(Picker(name)->text(), "12:00");
+    }
+    // Spin buttons on the date and time pickers; a calendar, and nothing else showing, on the
+    // two buttons.
+    EXPECT_EQ(Picker("DTPDate_0")->text(), "8/28/2002");
+    EXPECT_FALSE(Picker("DTPDate_0")->calendarPopup());
+    EXPECT_TRUE(Picker("DTPDateSet2")->calendarPopup());
+    EXPECT_EQ(Picker("DTPDateSet2")->width(), 17);  // 255 twips
+}
+
+TEST_F(TimePanelTest, EverySwitchResetsThePickersAndKeepsTheSpan)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+        QDateTime now;
+        const char* timeText;  // what the time pickers show
+        QDateTime buttons;     // what the calendar buttons hold
+    };
+    const std::vector<Row> rows = {
+        {"tab 1 to 2", [&] { ClickTab(2); }, {QDate(2026, 3, 14), QTime(9, 5, 47)}, "9:05",
+         {QDate(2026, 3, 14), QTime(9, 5, 47)}},
+        // A switch between two tabs unrelated to the time panel resets it all the same.
+        {"tab 2 to 3", [&] { ClickTab(3); }, {QDate(2026, 12, 31), QTime(23, 59, 59, 900)}, "23:59",
+         {QDate(2026, 12, 31), QTime(23, 59, 59)}},
+        {"tab 3 to 5", [&] { ClickTab(5); }, {QDate(2027, 1, 1), QTime(0, 0)}, "0:00",
+         {QDate(2027, 1, 1), QTime(0, 0)}},
+        {"Ctrl+Tab 5 to 6", [&] { Key(Qt::Key_Tab, Qt::ControlModifier); },
+         {QDate(2030, 6, 30), QTime(12, 34, 56)}, "12:34", {QDate(2030, 6, 30), QTime(12, 34, 56)}},
+        {"tab 6 to 1", [&] { ClickTab(1); }, {QDate(1999, 2, 28), QTime(7, 0, 30)}, "7:00",
+         {QDate(1999, 2, 28), QTime(7, 0, 30)}},
+    };
+    const BoxTexts span = {"2.5", "3", "15", "1.36"};
+    FillBoxes(span);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        now = row.now;
+        row.act();
+        for (const char* name : {"DTPDate_0", "DTPDate_2"})
+            EXPECT_EQ(Picker(name)->dateTime(), QDateTime(row.now.date(), QTime(0, 0))) << name;
+        for (const char* name : {"DTPDate_1", "DTPDate_3"}) {
+            EXPECT_EQ(Picker(name)->time(), QTime::fromString(row.timeText, "H:mm")) << name;
+            EXPECT_EQ(Picker(name)->text(), row.timeText) << name;
+        }
+        for (const char* name : {"DTPDateSet2", "DTPDateSet"})
+            EXPECT_EQ(Picker(name)->dateTime(), row.buttons) << name;
+        ExpectBoxes(span);
+    }
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(TimePanelTest, ResetReadsTheClockAfreshForEachPickerInOrder)
+{
+    // A reset running across midnight, the clock moving 40 s between readings.
+    std::vector<QDateTime> readings;
+    for (int i = 0; i < 6; ++i)
+        readings.push_back(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 20)).addSecs(40 * i));
+    std::size_t calls = 0;
+    shell::frmOptions other([&] { return readings.at(std::min(calls++, readings.size() - 1)); });
+    other.findChild<shell::TabStrip*>("tbsOptions")->setCurrentIndex(4);
+
+    EXPECT_EQ(calls, 6u);
+    auto picker = [&](const char* name) { return other.findChild<QDateTimeEdit*>(name); };
+    EXPECT_EQ(picker("DTPDate_0")->date(), QDate(2026, 12, 31));
+    EXPECT_EQ(picker("DTPDate_2")->date(), QDate(2027, 1, 1));
+    EXPECT_EQ(picker("DTPDate_1")->time(), QTime(0, 0));
+    EXPECT_EQ(picker("DTPDate_3")->time(), QTime(0, 1));
+    EXPECT_EQ(picker("DTPDateSet")->dateTime(), QDateTime(QDate(2027, 1, 1), QTime(0, 2, 0)));
+    EXPECT_EQ(picker("DTPDateSet2")->dateTime(), QDateTime(QDate(2027, 1, 1), QTime(0, 2, 40)));
+}
+
+struct LocaleRow {
+    const char* name;
+    QLocale locale;
+    const char* dateText;
+};
+
+void PrintTo(const LocaleRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class TimePanelLocaleTest : public TimePanelTest, public ::testing::WithParamInterface<LocaleRow> {
+protected:
+    TimePanelLocaleTest() { locale = GetParam().locale; }
+};
+
+// The present day goes into the date pickers as a date, so a month-first locale gets the
+// right day too; the year shows in full, as the pickers reach from 1601 to 9999.
+TEST_P(TimePanelLocaleTest, ShowsThePresentInTheLocaleShortDate)
+{
+    ClickTab(5);
+    EXPECT_EQ(Picker("DTPDate_0")->text(), GetParam().dateText);
+    EXPECT_EQ(Picker("DTPDate_2")->text(), GetParam().dateText);
+    EXPECT_EQ(Picker("DTPDate_1")->text(), "9:05");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TimePanelLocaleTest,
+    ::testing::Values(LocaleRow{"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "3/14/2026"},
+                      LocaleRow{"en_GB", QLocale(QLocale::English, QLocale::UnitedKingdom), "14/03/2026"},
+                      LocaleRow{"de_DE", QLocale(QLocale::German, QLocale::Germany), "14.03.2026"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TimePanelTest, MouseClickInOneWayOfGivingTheSpanEmptiesTheOther)
+{
+    struct Row {
+        const char* clicked;
+        BoxTexts before;  // TxtDate 4, 5, 6, 0
+        BoxTexts after;
+    };
+    const Row rows[] = {
+        {"TxtDate_5", {"2.5", "3", "15", "1.36"}, {"", "3", "15", "1.36"}},
+        {"TxtDate_6", {"2.5", "3", "15", "1.36"}, {"", "3", "15", "1.36"}},
+        {"TxtDate_4", {"2.5", "3", "15", "1.36"}, {"2.5", "", "", "1.36"}},
+        {"TxtDate_0", {"2.5", "3", "15", "1.36"}, {"2.5", "3", "15", "1.36"}},
+        // The clicked box need not hold anything itself.
+        {"TxtDate_5", {"2.5", "", "15", ""}, {"", "", "15", ""}},
+        {"TxtDate_4", {"", "3", "15", ""}, {"", "", "", ""}},
+    };
+    ClickTab(5);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.clicked);
+        FillBoxes(row.before);
+        Click(row.clicked);
+        ExpectBoxes(row.after);
+    }
+}
+
+TEST_F(TimePanelTest, TabWalksThePanelInOrderAndEmptiesNothing)
+{
+    ClickTab(5);
+    const BoxTexts span = {"2.5", "3", "15", "1.36"};
+    FillBoxes(span);
+    Picker("DTPDate_0")->setFocus(Qt::TabFocusReason);
+
+    // Tab also steps through a picker's own fields before it leaves the picker.
+    std::vector<QString> visited{FocusControl()};
+    for (int presses = 0; presses < 30 && visited.size() < 7; ++presses) {
+        Key(Qt::Key_Tab);
+        if (FocusControl() != visited.back())
+            visited.push_back(FocusControl());
+    }
+    EXPECT_EQ(visited, (std::vector<QString>{"DTPDate_0", "DTPDate_1", "DTPDate_2", "DTPDate_3",
+                                             "TxtDate_5", "TxtDate_6", "TxtDate_4"}));
+    ExpectBoxes(span);
+
+    // Typing in a span box (over its text, selected on entry) empties no other box.
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    ExpectBoxes({"5", "3", "15", "1.36"});
+}
+
+// How the calendar of a button is closed, once it is open.
+enum class Close { Esc, BrowseThenEsc, BrowseThenEnter, ClickDay20, ClickOutside };
+
+struct CloseUpRow {
+    const char* name;
+    const char* button;
+    const char* picker;  // the date picker that takes the button's value
+    const char* other;   // the other date picker, untouched
+    std::vector<Close> closes;
+    QDate day;  // what the button and its picker hold in the end
+};
+
+void PrintTo(const CloseUpRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class TimePanelCalendarTest : public TimePanelTest, public ::testing::WithParamInterface<CloseUpRow> {
+protected:
+    void OpenCalendar(QDateTimeEdit* button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the calendar did not open";
+    }
+
+    void ClickDay(QDateTimeEdit* button, const QString& day)
+    {
+        auto* view = button->calendarWidget()->findChild<QTableView*>();
+        ASSERT_NE(view, nullptr);
+        const QAbstractItemModel* model = view->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                if (model->index(r, c).data().toString() == day) {
+                    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                                      view->visualRect(model->index(r, c)).center());
+                    return;
+                }
+        FAIL() << "no day " << day.toStdString() << " in the calendar";
+    }
+};
+
+TEST_P(TimePanelCalendarTest, ClosingTheCalendarCopiesTheButtonIntoItsDatePicker)
+{
+    const CloseUpRow& row = GetParam();
+    ClickTab(5);  // the present, 14 March 2026 09:05:47, everywhere
+    auto* button = Picker(row.button);
+    for (Close close : row.closes) {
+        // Whatever the picker showed before is replaced on every close.
+        Picker(row.picker)->setDate(QDate(2001, 1, 1));
+        OpenCalendar(button);
+        switch (close) {
+        case Close::Esc: Key(Qt::Key_Escape); break;
+        case Close::BrowseThenEsc:
+            Key(Qt::Key_Right);
+            Key(Qt::Key_Down);
+            Key(Qt::Key_Escape);
+            break;
+        case Close::BrowseThenEnter:
+            Key(Qt::Key_Right);
+            Key(Qt::Key_Return);
+            break;
+        case Close::ClickDay20: ClickDay(button, "20"); break;
+        case Close::ClickOutside:
+            Key(Qt::Key_Right);
+            QTest::mouseClick(QApplication::activePopupWidget(), Qt::LeftButton, {}, QPoint(-30, -30));
+            break;
+        }
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "the calendar did not close";
+    }
+    // The day comes with the time of day the button has held since the reset.
+    const QDateTime expected(row.day, QTime(9, 5, 47));
+    EXPECT_EQ(button->dateTime(), expected);
+    EXPECT_EQ(Picker(row.picker)->dateTime(), expected);
+    EXPECT_EQ(Picker(row.other)->dateTime(), QDateTime(QDate(2026, 3, 14), QTime(0, 0)));
+    EXPECT_TRUE(window->isVisible());  // Esc in the calendar closes only the calendar
+    EXPECT_TRUE(warnings.empty());
+}
+
+const QDate kToday(2026, 3, 14);
+
+INSTANTIATE_TEST_SUITE_P(
+    CloseUps, TimePanelCalendarTest,
+    ::testing::Values(
+        CloseUpRow{"FromEscWithoutPicking", "DTPDateSet2", "DTPDate_0", "DTPDate_2", {Close::Esc}, kToday},
+        CloseUpRow{"FromBrowsingIsNoPick", "DTPDateSet2", "DTPDate_0", "DTPDate_2", {Close::BrowseThenEsc}, kToday},
+        CloseUpRow{"FromClickOutside", "DTPDateSet2", "DTPDate_0", "DTPDate_2", {Close::ClickOutside}, kToday},
+        CloseUpRow{"FromEnterPicks", "DTPDateSet2", "DTPDate_0", "DTPDate_2", {Close::BrowseThenEnter},
+                   QDate(2026, 3, 15)},
+        CloseUpRow{"FromClickPicks", "DTPDateSet2", "DTPDate_0", "DTPDate_2", {Close::ClickDay20},
+                   QDate(2026, 3, 20)},
+        CloseUpRow{"FromKeepsThePickedDay", "DTPDateSet2", "DTPDate_0", "DTPDate_2",
+                   {Close::ClickDay20, Close::BrowseThenEsc}, QDate(2026, 3, 20)},
+        CloseUpRow{"ToEscWithoutPicking", "DTPDateSet", "DTPDate_2", "DTPDate_0", {Close::Esc}, kToday},
+        CloseUpRow{"ToClickPicks", "DTPDateSet", "DTPDate_2", "DTPDate_0", {Close::ClickDay20},
+                   QDate(2026, 3, 20)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zelvo::test

@@ -1,0 +1,40 @@
+#include "timecalc/CalendarButton.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+
+namespace zelvo::timecalc {
+
+CalendarButton::CalendarButton(QWidget* parent) : QDateTimeEdit(parent)
+{
+    setCalendarPopup(true);
+    // Our calendar, connected before the popup connects it, so a pick is marked before the
+    // popup acts on it and closes.
+    auto* calendar = new QCalendarWidget(this);
+    connect(calendar, &QCalendarWidget::clicked, this, [this] { picked_ = true; });
+    connect(calendar, &QCalendarWidget::activated, this, [this] { picked_ = true; });
+    setCalendarWidget(calendar);
+    popup_ = calendar->window();
+    popup_->installEventFilter(this);
+}
+
+bool CalendarButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != popup_)
+        return QDateTimeEdit::eventFilter(watched, event);
+    if (event->type() == QEvent::Show) {
+        openedWith_ = dateTime();
+        open_ = true;
+        picked_ = false;
+    } else if (event->type() == QEvent::HideToParent && open_) {
+        // HideToParent comes after the popup's own hide handling, and may come twice.
+        open_ = false;
+        // Browsing the calendar moves the value as it goes; only a picked day may keep it.
+        if (!picked_)
+            setDateTime(openedWith_);
+        emit closeUp();
+    }
+    return false;
+}
+
+}  // namespace zelvo::timecalc
