@@ -7,6 +7,8 @@
 #include <QStylePainter>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace zelvo::shell {
 
 namespace {
@@ -45,7 +47,7 @@ void TabStrip::setCurrentIndex(int index)
     if (index < 0 || index >= captions_.size() || index == current_)
         return;
     current_ = index;
-    update();
+    Layout();
     emit currentChanged(index);
 }
 
@@ -65,8 +67,16 @@ void TabStrip::Layout()
         rows.last().append(i);
         used += w;
     }
+    // As on the desktop's own multi-row tabs, the selected tab's row lies next to the panels.
+    for (int r = 0; r + 1 < rows.size(); ++r) {
+        if (rows[r].contains(current_)) {
+            std::rotate(rows.begin(), rows.begin() + r + 1, rows.end());
+            break;
+        }
+    }
     QList<QRect> rects(captions_.size());
     const int h = rowHeight();
+    const int top = height() - rows.size() * h;
     for (int r = 0; r < rows.size(); ++r) {
         int natural = 0;
         for (int i : rows[r])
@@ -78,7 +88,7 @@ void TabStrip::Layout()
             int w = fontMetrics().horizontalAdvance(captions_[i]) + 2 * kPadding;
             if (stretch)
                 w = n + 1 == rows[r].size() ? available - x : w * available / std::max(1, natural);
-            rects[i] = QRect(x, r * h, w, h);
+            rects[i] = QRect(x, top + r * h, w, h);
             x += w;
         }
     }

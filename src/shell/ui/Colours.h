@@ -12,7 +12,7 @@ inline QColor DesignColour(std::uint32_t value)
     if (value & 0x80000000u) {
         const QPalette palette;
         switch (value & 0xFFu) {
-        case 0x03: return palette.color(QPalette::Inactive, QPalette::Window).darker(110);  // inactive title
+        case 0x03: return palette.color(QPalette::Dark);           // inactive title bar
         case 0x05: return palette.color(QPalette::Base);        // window background
         case 0x08: return palette.color(QPalette::WindowText);  // window text
         case 0x0F: return palette.color(QPalette::Button);      // button face

@@ -2,10 +2,13 @@
 
 #include "shell/ui/Fonts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QPushButton>
@@ -124,6 +127,31 @@ QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, 
     check->setFont(DesignFont("MS Sans Serif", 8.25));
     NoTabStop(check);
     return check;
+}
+
+namespace {
+
+class TightIndicatorStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_RadioButtonLabelSpacing || metric == PM_CheckBoxLabelSpacing)
+            return 1;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+}  // namespace
+
+void TightenIndicator(QAbstractButton* button)
+{
+    // One style for the whole run; the application owns it, so it outlives every window.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new TightIndicatorStyle;
+        style->setParent(qApp);
+    }
+    button->setStyle(style);
 }
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const Twips& at)

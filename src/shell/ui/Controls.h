@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <cstdint>
 
+class QAbstractButton;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -56,6 +57,10 @@ Button* MakeButton(QWidget* parent, const char* name, const QString& caption, co
 // Option and check boxes are not tab stops unless the caller says otherwise.
 QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& caption, const Twips& at);
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, const Twips& at);
+
+// The design's option and check captions were fitted to a narrower face than the installed one;
+// an indicator closer to its caption keeps the last letters in view at the designed widths.
+void TightenIndicator(QAbstractButton* button);
 
 // A frame with a caption; its children are placed relative to it.
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const Twips& at);
