@@ -5,7 +5,6 @@
 #include "shell/ui/LocaleNumbers.h"
 #include "shell/ui/Messages.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,7 +30,6 @@ T53Panel::T53Panel(QWidget* panel) : QObject(panel)
 
     ChkT53Hydrometer_ = MakeCheck(panel, "ChkT53Hydrometer", "Incorporate hydrometer correction",
                                   {3360, 1200, 2775, 315});
-    SetBackground(ChkT53Hydrometer_, kPanelGrey);
     ChkT53Hydrometer_->setChecked(true);
     // After the designed tick, so only the user's toggling (mouse or space bar) empties the result.
     connect(ChkT53Hydrometer_, &QCheckBox::toggled, this, &T53Panel::ChkT53Hydrometer_Click);
@@ -46,38 +44,16 @@ T53Panel::T53Panel(QWidget* panel) : QObject(panel)
 
 void T53Panel::BuildLabels(QWidget* panel)
 {
-    struct LabelDesign {
-        const char* name;
-        const char* caption;  // UTF-8
-        Twips at;
-        qreal points;         // MS Sans Serif
-        int style;
-        bool title;           // transparent and wrapped; every other label has the panel's grey
-        bool centred;
-        QLabel* T53Panel::*member;
-    };
     static const LabelDesign kLabels[] = {
-        {"lblT53FORM1", "Density Correction", {360, 120, 3975, 615}, 12, Bold | Underline, true, false, nullptr},
-        {"lblT53FORM2", "Observed density to density at 15ºC", {360, 480, 3735, 375}, 9.75, Bold, true, false,
-         nullptr},
-        {"LblT53Density", "Observed Density (kg/m³)?", {360, 2160, 2415, 255}, 8.25, Plain, false, false, nullptr},
-        {"lblT53Temp", "Temperature (ºC)?", {360, 3120, 1455, 255}, 8.25, Plain, false, false, nullptr},
-        {"lblT53Result", kCaption53B, {3600, 3120, 3255, 255}, 8.25, Plain, false, true, &T53Panel::lblT53Result_},
+        {"lblT53FORM1", "Density Correction", {360, 120, 3975, 615}, 12, Bold | Underline, true},
+        {"lblT53FORM2", "Observed density to density at 15ºC", {360, 480, 3735, 375}, 9.75, Bold, true},
+        {"LblT53Density", "Observed Density (kg/m³)?", {360, 2160, 2415, 255}},
+        {"lblT53Temp", "Temperature (ºC)?", {360, 3120, 1455, 255}},
+        {"lblT53Result", kCaption53B, {3600, 3120, 3255, 255}, 8.25, Plain, false, true},
     };
-    for (const LabelDesign& d : kLabels) {
-        QLabel* label = MakeLabel(panel, d.name, QString::fromUtf8(d.caption), d.at);
-        label->setFont(DesignFont("MS Sans Serif", d.points, d.style));
-        if (d.centred)
-            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        if (d.title) {
-            label->setWordWrap(true);
-            SetTextColour(label, kWindowText);
-        } else {
-            SetBackground(label, kPanelGrey);
-        }
-        if (d.member)
-            this->*d.member = label;
-    }
+    for (const LabelDesign& d : kLabels)
+        MakeLabel(panel, d);
+    lblT53Result_ = panel->findChild<QLabel*>("lblT53Result");
 }
 
 void T53Panel::BuildTableFrame(QWidget* panel)
@@ -100,21 +76,11 @@ void T53Panel::BuildTableFrame(QWidget* panel)
     };
 
     QGroupBox* frame = MakeFrame(panel, "FrmT53TABLE", "Density Table?", {360, 840, 5895, 1095});
-    SetBackground(frame, kPanelGrey);
-    auto* group = new QButtonGroup(frame);
     for (const OptionDesign& d : kTables) {
         QRadioButton* option = MakeOption(frame, d.name, d.caption, d.at);
-        SetBackground(option, kPanelGrey);
-        TightenIndicator(option);
         option->setChecked(d.selected);
-        group->addButton(option);
         this->*d.member = option;
-        // Only a selection by the user (mouse or arrow keys) runs the handler: the designed
-        // selection above is in place before this connection.
-        connect(option, &QRadioButton::toggled, this, [this, click = d.click](bool on) {
-            if (on)
-                (this->*click)();
-        });
+        OnUserClick(option, this, [this, click = d.click] { (this->*click)(); });
     }
 }
 
@@ -176,13 +142,8 @@ void T53Panel::ShowOutcome(const T53Outcome& outcome)
         numbertest();
         return;
     case T53Outcome::Kind::Refused:
-        if (outcome.message) {
-            ShowWarning(ToQt(outcome.message->title), ToQt(outcome.message->text));
-            if (QLineEdit* box = BoxNamed(outcome.message->box)) {
-                box->clear();  // its Change handler empties the result
-                box->setFocus(Qt::OtherFocusReason);
-            }
-        }
+        if (outcome.message)  // the box's Change empties the result
+            RefuseInput(BoxNamed(outcome.message->box), ToQt(outcome.message->title), ToQt(outcome.message->text));
         return;
     case T53Outcome::Kind::Result:
         // The result is written before its warning and stays shown after it.

@@ -7,10 +7,8 @@
 #include "shell/ui/LocaleNumbers.h"
 #include "shell/ui/Messages.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
-#include <QProxyStyle>
 #include <QRadioButton>
 #include <cmath>
 #include <span>
@@ -25,18 +23,6 @@ constexpr const char* kCaption54A = "VCF Result - ASTM Table 54A";
 constexpr const char* kCaption54B = "VCF Result - ASTM Table 54B";
 constexpr const char* kCaption54D = "VCF Result - ASTM Table 54D";
 constexpr const char* kCaptionDin = "VCF Result - DIN 51 757";
-
-// The option captions were fitted to a narrower face than the installed one; an indicator
-// closer to its caption keeps the last letters in view at the designed widths.
-class CloseIndicatorStyle : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
-    {
-        if (metric == PM_RadioButtonLabelSpacing)
-            return 2;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
 
 }  // namespace
 
@@ -58,35 +44,18 @@ VcfPanel::VcfPanel(QWidget* panel) : QObject(panel)
 
 void VcfPanel::BuildLabels(QWidget* panel)
 {
-    struct LabelDesign {
-        const char* name;
-        const char* caption;  // UTF-8
-        Twips at;
-        qreal points;         // MS Sans Serif
-        int style;
-        bool title;           // transparent; every other label has the panel's grey
-        bool centred;
-        QLabel* VcfPanel::*member;
-    };
     static const LabelDesign kLabels[] = {
-        {"lblVCFFORM1", "Volume Correction Factor", {360, 0, 3975, 615}, 12, Bold | Underline, true, false, nullptr},
-        {"lblVCFFORM2", "Observed volume to volume at 15ºC", {360, 360, 3735, 375}, 9.75, Bold, true, false, nullptr},
-        {"LblLitresObs", "Litres Observed (optional input)", {360, 2040, 2535, 255}, 8.25, Plain, false, false, nullptr},
-        {"lblVCFDENSITY", "Density @ 15ºC (kg/m³)?", {360, 2760, 2415, 255}, 8.25, Plain, false, false, nullptr},
-        {"lblVCFRESULT", kCaption54B, {4680, 2760, 2295, 255}, 8.25, Plain, false, true, &VcfPanel::lblVCFRESULT_},
-        {"lblVCFTEMP", "Temperature (ºC)?", {360, 3480, 1455, 255}, 8.25, Plain, false, false, nullptr},
-        {"LblLitresSTD", "Litres @ 15°C", {4680, 3480, 2295, 255}, 8.25, Plain, false, true, nullptr},
+        {"lblVCFFORM1", "Volume Correction Factor", {360, 0, 3975, 615}, 12, Bold | Underline, true},
+        {"lblVCFFORM2", "Observed volume to volume at 15ºC", {360, 360, 3735, 375}, 9.75, Bold, true},
+        {"LblLitresObs", "Litres Observed (optional input)", {360, 2040, 2535, 255}},
+        {"lblVCFDENSITY", "Density @ 15ºC (kg/m³)?", {360, 2760, 2415, 255}},
+        {"lblVCFRESULT", kCaption54B, {4680, 2760, 2295, 255}, 8.25, Plain, false, true},
+        {"lblVCFTEMP", "Temperature (ºC)?", {360, 3480, 1455, 255}},
+        {"LblLitresSTD", "Litres @ 15°C", {4680, 3480, 2295, 255}, 8.25, Plain, false, true},
     };
-    for (const LabelDesign& d : kLabels) {
-        QLabel* label = MakeLabel(panel, d.name, QString::fromUtf8(d.caption), d.at);
-        label->setFont(DesignFont("MS Sans Serif", d.points, d.style));
-        if (d.centred)
-            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        if (!d.title)
-            SetBackground(label, kPanelGrey);
-        if (d.member)
-            this->*d.member = label;
-    }
+    for (const LabelDesign& d : kLabels)
+        MakeLabel(panel, d);
+    lblVCFRESULT_ = panel->findChild<QLabel*>("lblVCFRESULT");
 }
 
 void VcfPanel::BuildOptions(QWidget* panel)
@@ -119,24 +88,12 @@ void VcfPanel::BuildOptions(QWidget* panel)
     auto frame = [&](const char* name, const char* caption, const Twips& at,
                      std::span<const OptionDesign> options) {
         QGroupBox* box = MakeFrame(panel, name, caption, at);
-        SetBackground(box, kPanelGrey);
-        auto* group = new QButtonGroup(box);
-        auto* style = new CloseIndicatorStyle;
         for (const OptionDesign& d : options) {
             QRadioButton* option = MakeOption(box, d.name, d.caption, d.at);
-            SetBackground(option, kPanelGrey);
-            option->setStyle(style);
             option->setChecked(d.selected);
-            group->addButton(option);
             this->*d.member = option;
-            // Only a selection by the user (mouse or arrow keys) runs the handler: the designed
-            // selection above is in place before this connection.
-            connect(option, &QRadioButton::toggled, this, [this, click = d.click](bool on) {
-                if (on)
-                    (this->*click)();
-            });
+            OnUserClick(option, this, [this, click = d.click] { (this->*click)(); });
         }
-        style->setParent(box);  // after the options, so it outlives them
     };
     frame("FrmVCFTABLE", "VCF Table?", {360, 600, 4095, 1335}, kTables);
     frame("frmVCFDecimals", "VCF Decimal Places?", {4680, 840, 2295, 975}, kDecimals);
@@ -202,14 +159,10 @@ void VcfPanel::ShowOutcome(const VcfOutcome& outcome)
         return;
     case VcfOutcome::Kind::Refused: {
         const VcfRefusal& refusal = outcome.refusal;
-        ShowWarning(ToQt(refusal.title), ToQt(refusal.text));
         QLineEdit* box = refusal.box == VcfBox::Density       ? txtVCFDENSITY_
                          : refusal.box == VcfBox::Temperature ? txtVCFTEMP_
                                                               : nullptr;
-        if (box) {
-            box->clear();  // its Change handler empties the results
-            box->setFocus(Qt::OtherFocusReason);
-        }
+        RefuseInput(box, ToQt(refusal.title), ToQt(refusal.text));  // the box's Change empties the results
         return;
     }
     case VcfOutcome::Kind::Factor:

@@ -37,15 +37,10 @@ constexpr Twips kCalendarButtonAt{240, 360, 255, 375};  // narrow: only the drop
 constexpr Twips kDatePickerAt{480, 360, 1695, 375};
 constexpr Twips kTimePickerAt{2400, 360, 1695, 375};
 
-struct LabelDesign {
-    const char* name;
-    const char* caption;
-    Twips at;
-};
-constexpr LabelDesign kSpanLabels[] = {
-    {"LblDate_7", "Hours", {240, 360, 1575, 255}},
-    {"LblDate_8", "Minutes", {2040, 360, 1575, 255}},
-    {"LblDate_6", "Decimal hours", {4080, 360, 1575, 255}},
+const LabelDesign kSpanLabels[] = {
+    {"LblDate_7", "Hours", {240, 360, 1575, 255}, 8.25, Plain, false, true},
+    {"LblDate_8", "Minutes", {2040, 360, 1575, 255}, 8.25, Plain, false, true},
+    {"LblDate_6", "Decimal hours", {4080, 360, 1575, 255}, 8.25, Plain, false, true},
 };
 
 // On the panel, over the lower part of the "Elapsed" frame, each under its label.
@@ -80,14 +75,6 @@ Picker* Placed(Picker* picker, const QString& name, const Twips& at)
     return picker;
 }
 
-QLabel* MakeGreyLabel(QWidget* parent, const LabelDesign& design, Qt::Alignment alignment)
-{
-    QLabel* label = MakeLabel(parent, design.name, QString::fromUtf8(design.caption), design.at);
-    label->setAlignment(alignment | Qt::AlignTop);
-    SetBackground(label, kPanelGrey);
-    return label;
-}
-
 }  // namespace
 
 TimePanel::TimePanel(QWidget* panel, Clock clock) : QObject(panel), panel_(panel), clock_(std::move(clock))
@@ -106,7 +93,6 @@ void TimePanel::Build()
     for (const EndDesign& end : kEnds) {
         QGroupBox* frame = MakeFrame(panel_, end.frame, end.caption, {1200, end.frameTop, 4335, 975});
         frame->setFont(DesignFont("MS Sans Serif", 9.75, Bold));
-        SetBackground(frame, kPanelGrey);
 
         auto* button = Placed(new CalendarButton(frame), QString::fromLatin1(end.calendarButton),
                               kCalendarButtonAt);
@@ -133,9 +119,8 @@ void TimePanel::Build()
 
     QGroupBox* elapse = MakeFrame(panel_, "FrmDateElapse", "Elapsed", {1200, 2640, 5895, 1095});
     elapse->setFont(DesignFont("MS Sans Serif", 9.75, Bold));
-    SetBackground(elapse, kPanelGrey);
     for (const LabelDesign& label : kSpanLabels)
-        MakeGreyLabel(elapse, label, Qt::AlignHCenter);
+        MakeLabel(elapse, label);
     SetTextColour(MakeLine(elapse, "Line2", 3840, 240, 3840, 960), 0x80000003);
 
     for (const BoxDesign& box : kSpanBoxes)
@@ -144,7 +129,7 @@ void TimePanel::Build()
     TxtDate_[0]->setFont(DesignFont("MS Sans Serif", 9.75));
     for (int index : {0, 4, 5, 6})
         connect(TxtDate_[index], &TextBox::clicked, this, [this, index] { TxtDate_Click(index); });
-    MakeGreyLabel(panel_, {"LblDate_0", "Decimal days", {3120, 3960, 1095, 255}}, Qt::AlignLeft);
+    MakeLabel(panel_, LabelDesign{"LblDate_0", "Decimal days", {3120, 3960, 1095, 255}});
 
     CmdDateFrom_ = MakeButton(panel_, "CmdDateFrom", "Calculate", {120, 840, 975, 495});
     CmdDateTo_ = MakeButton(panel_, "CmdDateTo", "Calculate", {120, 1920, 975, 495});

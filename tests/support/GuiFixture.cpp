@@ -4,6 +4,8 @@
 #include "shell/ui/Messages.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QApplication>
 #include <QTest>
 
@@ -73,6 +75,35 @@ QString GuiTest::FocusName() const
 {
     QWidget* focus = QApplication::focusWidget();
     return focus ? focus->objectName() : QString();
+}
+
+void GuiTest::ExpectPlaced(std::span<const Placement> rows) const
+{
+    for (const Placement& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget* control = Find<QWidget>(row.name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->parentWidget()->objectName(), row.container);
+        EXPECT_EQ(control->geometry(), ui::ToPixels(row.at));
+        EXPECT_TRUE(control->isVisible());
+    }
+}
+
+QString GuiTest::CaptionOf(const QString& name) const
+{
+    QWidget* w = Find<QWidget>(name);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        return button->text();
+    if (auto* frame = qobject_cast<QGroupBox*>(w))
+        return frame->title();
+    return {};
+}
+
+bool GuiTest::TabStop(const QString& name) const
+{
+    return (Find<QWidget>(name)->focusPolicy() & Qt::TabFocus) != 0;
 }
 
 }  // namespace zelvo::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/frmOptions.h"
+#include "shell/ui/Twips.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -8,9 +9,23 @@
 #include <QString>
 #include <gtest/gtest.h>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace zelvo::test {
+
+// The design's colours as the user sees them.
+inline const QColor kGrey(0xC0, 0xC0, 0xC0);
+inline const QColor kYellow(0xFF, 0xFF, 0x80);
+inline const QColor kResultGrey(0xE0, 0xE0, 0xE0);
+inline const QColor kBlue(0x80, 0x80, 0xFF);
+
+// Where the design puts a control: its container and its place there.
+struct Placement {
+    const char* name;
+    const char* container;
+    ui::Twips at;
+};
 
 // A fresh calculator window per test, shown offscreen under a pinned locale and clock, with
 // every message recorded instead of shown.
@@ -42,6 +57,12 @@ protected:
     void ClickTab(int tab);  // 1..8
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QString FocusName() const;
+
+    // Each control is in its container at its designed place, and visible.
+    void ExpectPlaced(std::span<const Placement> rows) const;
+    // What the user reads on a control: a label's text, a button's caption or a frame's title.
+    QString CaptionOf(const QString& name) const;
+    bool TabStop(const QString& name) const;
 
     // The pinned present; tests may move it before an action.
     QDateTime now{QDate(2026, 3, 14), QTime(9, 5, 47)};

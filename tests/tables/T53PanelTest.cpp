@@ -14,10 +14,6 @@ namespace {
 
 using ui::Twips;
 
-const QColor kGrey(0xC0, 0xC0, 0xC0);
-const QColor kYellow(0xFF, 0xFF, 0x80);
-const QColor kResultGrey(0xE0, 0xE0, 0xE0);
-const QColor kBlue(0x80, 0x80, 0xFF);
 
 class T53PanelTest : public GuiTest {
 protected:
@@ -42,17 +38,11 @@ protected:
     }
 
     QString Caption() const { return Find<QLabel>("lblT53Result")->text(); }
-    bool TabStop(const QString& name) const { return (Find<QWidget>(name)->focusPolicy() & Qt::TabFocus) != 0; }
 };
 
 TEST_F(T53PanelTest, EveryControlSitsInItsContainerAtItsDesignedPlace)
 {
-    struct Row {
-        const char* name;
-        const char* container;
-        Twips at;
-    };
-    const Row rows[] = {
+    const Placement rows[] = {
         {"lblT53FORM1", "picOptions_1", {360, 120, 3975, 615}},
         {"lblT53FORM2", "picOptions_1", {360, 480, 3735, 375}},
         {"FrmT53TABLE", "picOptions_1", {360, 840, 5895, 1095}},
@@ -68,14 +58,7 @@ TEST_F(T53PanelTest, EveryControlSitsInItsContainerAtItsDesignedPlace)
         {"lblT53Result", "picOptions_1", {3600, 3120, 3255, 255}},
         {"txtT53Result", "picOptions_1", {3960, 3480, 2295, 375}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        QWidget* control = Find<QWidget>(row.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->parentWidget()->objectName(), row.container);
-        EXPECT_EQ(control->geometry(), ui::ToPixels(row.at));
-        EXPECT_TRUE(control->isVisible());
-    }
+    ExpectPlaced(rows);
 
     // The check box lies over the frame's right-hand part and is what the user sees and clicks there.
     QWidget* panel = Find<QWidget>("picOptions_1");
@@ -106,14 +89,7 @@ TEST_F(T53PanelTest, StartsInItsDesignedStateWithItsCaptionsFontsAndColours)
     for (const Caption& c : captions) {
         SCOPED_TRACE(c.name);
         QWidget* w = Find<QWidget>(c.name);
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(w))
-            text = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            text = button->text();
-        else if (auto* frame = qobject_cast<QGroupBox*>(w))
-            text = frame->title();
-        EXPECT_EQ(text, QString::fromUtf8(c.text));
+        EXPECT_EQ(CaptionOf(c.name), QString::fromUtf8(c.text));
         // The two titles are see-through; everything else has the panel's grey or the button's blue.
         const bool title = QByteArray(c.name).startsWith("lblT53FORM");
         EXPECT_EQ(w->autoFillBackground(), !title);

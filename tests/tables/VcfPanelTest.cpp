@@ -14,10 +14,6 @@ namespace {
 
 using ui::Twips;
 
-const QColor kGrey(0xC0, 0xC0, 0xC0);
-const QColor kYellow(0xFF, 0xFF, 0x80);
-const QColor kResultGrey(0xE0, 0xE0, 0xE0);
-const QColor kBlue(0x80, 0x80, 0xFF);
 
 class VcfPanelTest : public GuiTest {
 protected:
@@ -35,20 +31,11 @@ protected:
 
     bool Selected(const QString& option) const { return Find<QRadioButton>(option)->isChecked(); }
     QString Caption() const { return Find<QLabel>("lblVCFRESULT")->text(); }
-    bool TabStop(const QString& name) const
-    {
-        return (Find<QWidget>(name)->focusPolicy() & Qt::TabFocus) != 0;
-    }
 };
 
 TEST_F(VcfPanelTest, EveryControlSitsInItsContainerAtItsDesignedPlace)
 {
-    struct Row {
-        const char* name;
-        const char* container;
-        Twips at;
-    };
-    const Row rows[] = {
+    const Placement rows[] = {
         {"lblVCFFORM1", "picOptions_0", {360, 0, 3975, 615}},
         {"lblVCFFORM2", "picOptions_0", {360, 360, 3735, 375}},
         {"FrmVCFTABLE", "picOptions_0", {360, 600, 4095, 1335}},
@@ -71,14 +58,7 @@ TEST_F(VcfPanelTest, EveryControlSitsInItsContainerAtItsDesignedPlace)
         {"LblLitresSTD", "picOptions_0", {4680, 3480, 2295, 255}},
         {"TxtLitresSTD", "picOptions_0", {4680, 3720, 2295, 375}},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        QWidget* control = Find<QWidget>(row.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->parentWidget()->objectName(), row.container);
-        EXPECT_EQ(control->geometry(), ui::ToPixels(row.at));
-        EXPECT_TRUE(control->isVisible());
-    }
+    ExpectPlaced(rows);
 }
 
 TEST_F(VcfPanelTest, CaptionsFontsAndColoursAreAsDesigned)
@@ -108,14 +88,7 @@ TEST_F(VcfPanelTest, CaptionsFontsAndColoursAreAsDesigned)
     for (const Caption& c : captions) {
         SCOPED_TRACE(c.name);
         QWidget* w = Find<QWidget>(c.name);
-        QString text;
-        if (auto* label = qobject_cast<QLabel*>(w))
-            text = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(w))
-            text = button->text();
-        else if (auto* frame = qobject_cast<QGroupBox*>(w))
-            text = frame->title();
-        EXPECT_EQ(text, QString::fromUtf8(c.text));
+        EXPECT_EQ(CaptionOf(c.name), QString::fromUtf8(c.text));
         // Everything but the two titles has the panel's grey behind it; the titles are see-through.
         const bool title = QByteArray(c.name).startsWith("lblVCFFORM");
         const bool button = QByteArray(c.name) == "btnVCFCALC";

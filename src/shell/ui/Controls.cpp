@@ -83,6 +83,21 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, con
     return label;
 }
 
+QLabel* MakeLabel(QWidget* parent, const LabelDesign& design)
+{
+    QLabel* label = MakeLabel(parent, design.name, QString::fromUtf8(design.caption), design.at);
+    label->setFont(DesignFont("MS Sans Serif", design.points, design.style));
+    if (design.centred)
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    if (design.title) {
+        label->setWordWrap(true);
+        SetTextColour(label, kWindowText);
+    } else {
+        SetBackground(label, kPanelGrey);
+    }
+    return label;
+}
+
 TextBox* MakeInputBox(QWidget* parent, const char* name, const Twips& at, int maxLength)
 {
     auto* box = Named(new TextBox(parent), name, at);
@@ -113,22 +128,6 @@ Button* MakeButton(QWidget* parent, const char* name, const QString& caption, co
     return button;
 }
 
-QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& caption, const Twips& at)
-{
-    auto* option = Named(new QRadioButton(caption, parent), name, at);
-    option->setFont(DesignFont("MS Sans Serif", 8.25));
-    NoTabStop(option);
-    return option;
-}
-
-QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, const Twips& at)
-{
-    auto* check = Named(new QCheckBox(caption, parent), name, at);
-    check->setFont(DesignFont("MS Sans Serif", 8.25));
-    NoTabStop(check);
-    return check;
-}
-
 namespace {
 
 class TightIndicatorStyle : public QProxyStyle {
@@ -141,8 +140,8 @@ public:
     }
 };
 
-}  // namespace
-
+// The design's option and check captions were fitted to a narrower face than the installed one;
+// an indicator closer to its caption keeps the last letters in view at the designed widths.
 void TightenIndicator(QAbstractButton* button)
 {
     // One style for the whole run; the application owns it, so it outlives every window.
@@ -154,10 +153,33 @@ void TightenIndicator(QAbstractButton* button)
     button->setStyle(style);
 }
 
+}  // namespace
+
+QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& caption, const Twips& at)
+{
+    auto* option = Named(new QRadioButton(caption, parent), name, at);
+    option->setFont(DesignFont("MS Sans Serif", 8.25));
+    SetBackground(option, kPanelGrey);
+    TightenIndicator(option);
+    NoTabStop(option);
+    return option;
+}
+
+QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, const Twips& at)
+{
+    auto* check = Named(new QCheckBox(caption, parent), name, at);
+    check->setFont(DesignFont("MS Sans Serif", 8.25));
+    SetBackground(check, kPanelGrey);
+    TightenIndicator(check);
+    NoTabStop(check);
+    return check;
+}
+
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const Twips& at)
 {
     auto* frame = Named(new QGroupBox(caption, parent), name, at);
     frame->setFont(DesignFont("MS Sans Serif", 8.25));
+    SetBackground(frame, kPanelGrey);
     return frame;
 }
 

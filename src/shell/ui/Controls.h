@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cstdint>
 
 class QAbstractButton;
@@ -12,7 +13,6 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QRadioButton;
 
 namespace zelvo::ui {
 
@@ -45,6 +45,19 @@ protected:
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const Twips& at);
 
+// A panel label as the design gives it: MS Sans Serif at a size and style; a title is transparent,
+// wrapped and in the window-text colour, any other label has the panel's grey.
+struct LabelDesign {
+    const char* name;
+    const char* caption;  // UTF-8
+    Twips at;
+    qreal points = 8.25;
+    int style = 0;        // FontStyle flags
+    bool title = false;
+    bool centred = false;
+};
+QLabel* MakeLabel(QWidget* parent, const LabelDesign& design);
+
 // Input box: light yellow, centred, MS Sans Serif 9.75 pt; maxLength 0 means no limit.
 TextBox* MakeInputBox(QWidget* parent, const char* name, const Twips& at, int maxLength = 0);
 
@@ -54,15 +67,22 @@ TextBox* MakeResultBox(QWidget* parent, const char* name, const Twips& at,
 
 Button* MakeButton(QWidget* parent, const char* name, const QString& caption, const Twips& at);
 
-// Option and check boxes are not tab stops unless the caller says otherwise.
+// Option and check boxes: the panel's grey, not tab stops unless the caller says otherwise.
 QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& caption, const Twips& at);
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, const Twips& at);
 
-// The design's option and check captions were fitted to a narrower face than the installed one;
-// an indicator closer to its caption keeps the last letters in view at the designed widths.
-void TightenIndicator(QAbstractButton* button);
+// Runs handler when the user selects the option or ticks/clears the box, by mouse or key. Connect
+// after the designed state is set, so that state raises nothing.
+template <typename Handler>
+void OnUserClick(QRadioButton* option, QObject* receiver, Handler handler)
+{
+    QObject::connect(option, &QAbstractButton::toggled, receiver, [handler](bool on) {
+        if (on)
+            handler();
+    });
+}
 
-// A frame with a caption; its children are placed relative to it.
+// A frame with a caption, in the panel's grey; its children are placed relative to it.
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const Twips& at);
 
 // A thin vertical or horizontal line between two points (twips).
