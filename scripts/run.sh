@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the calculator (Release) and starts its window.
+# Installs what is missing, builds the calculator (Release) in build/ and starts its window.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/build.sh"
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build" -j"$(nproc)" --target zelvo-calculator -- --no-print-directory >/dev/null
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
-  echo "No display found: run it on a desktop, or under a virtual one: xvfb-run scripts/run.sh" >&2
+  echo "No display found: run the calculator on a desktop, or under a virtual one: xvfb-run scripts/run.sh" >&2
   exit 1
 fi
 exec "$root/build/src/shell/zelvo-calculator" "$@"

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite headless; exit code 0 only when all pass.
+# Installs what is missing, builds everything (Release) in build/ and runs the whole test suite
+# headless; the exit code is 0 only when every test passes.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/build.sh"
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build" -j"$(nproc)" -- --no-print-directory >/dev/null
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build"
 ctest --output-on-failure -j"$(nproc)" --timeout 300
