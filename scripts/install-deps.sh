@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev libvulkan-dev   # Qt 6 Widgets and its CMake config
   libgtest-dev                 # GoogleTest
   fonts-liberation fonts-dejavu-core   # metric-compatible fonts for the window's design
+  xvfb                         # xvfb-run, to start the window on a machine without a display
 )
 
 missing=()
