@@ -4,7 +4,7 @@
 #include "shell/Centring.h"
 #include "shell/TabStrip.h"
 #include "shell/ui/Controls.h"
-#include "shell/ui/Fonts.h"
+#include "shell/ui/Look.h"
 #include "tables/T53Panel.h"
 #include "tables/VcfPanel.h"
 

@@ -1,12 +1,12 @@
 #include "shell/frmOptions.h"
-#include "shell/ui/Fonts.h"
+#include "shell/ui/Look.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    zelvo::ui::InstallFontSubstitutions();
+    zelvo::ui::InstallDesignLook();
     zelvo::shell::frmOptions window;
     window.Form_Load();
     window.show();

@@ -1,7 +1,7 @@
 #include "tables/T53Panel.h"
 
 #include "shell/ui/Controls.h"
-#include "shell/ui/Fonts.h"
+#include "shell/ui/Look.h"
 #include "shell/ui/LocaleNumbers.h"
 #include "shell/ui/Messages.h"
 

@@ -3,7 +3,7 @@
 #include "runtime/Display.h"
 #include "runtime/Rounding.h"
 #include "shell/ui/Controls.h"
-#include "shell/ui/Fonts.h"
+#include "shell/ui/Look.h"
 #include "shell/ui/LocaleNumbers.h"
 #include "shell/ui/Messages.h"
 

@@ -1,7 +1,7 @@
 #include "timecalc/TimePanel.h"
 
 #include "shell/ui/Controls.h"
-#include "shell/ui/Fonts.h"
+#include "shell/ui/Look.h"
 #include "timecalc/CalendarButton.h"
 
 #include <QDateEdit>

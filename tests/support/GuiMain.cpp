@@ -1,5 +1,5 @@
 // Widget tests run headless: offscreen unless the caller chose a platform.
-#include "shell/ui/Fonts.h"
+#include "shell/ui/Look.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    zelvo::ui::InstallFontSubstitutions();
+    zelvo::ui::InstallDesignLook();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

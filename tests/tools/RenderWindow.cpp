@@ -1,7 +1,7 @@
 // Renders the calculator window offscreen to a PNG for review:
 //   render-window OUT.png [TAB]     (TAB 1..8, default 1)
 #include "shell/frmOptions.h"
-#include "shell/ui/Fonts.h"
+#include "shell/ui/Look.h"
 
 #include <QApplication>
 #include "shell/TabStrip.h"
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: render-window OUT.png [TAB]\n");
         return 2;
     }
-    zelvo::ui::InstallFontSubstitutions();
+    zelvo::ui::InstallDesignLook();
     zelvo::shell::frmOptions window;
     window.show();
     if (argc > 2)

@@ -9,10 +9,12 @@ namespace zelvo::ui {
 enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 
 // A font of the design by its family name there ("MS Sans Serif", "Arial", ...); the families
-// are mapped to installed metric-compatible ones once, by InstallFontSubstitutions.
+// are mapped to installed metric-compatible ones once, by InstallDesignLook.
 QFont DesignFont(const QString& family, qreal points, int style = Plain);
 
-// Call once after the application object exists.
-void InstallFontSubstitutions();
+// Call once after the application object exists: maps the design's font families and sets the
+// classic desktop style the layout was drawn for (frame captions on the frame's line, bevelled
+// buttons in their own colours).
+void InstallDesignLook();
 
 }  // namespace zelvo::ui

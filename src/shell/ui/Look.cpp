@@ -1,4 +1,7 @@
-#include "shell/ui/Fonts.h"
+#include "shell/ui/Look.h"
+
+#include <QApplication>
+#include <QStyleFactory>
 
 namespace zelvo::ui {
 
@@ -12,8 +15,10 @@ QFont DesignFont(const QString& family, qreal points, int style)
     return font;
 }
 
-void InstallFontSubstitutions()
+void InstallDesignLook()
 {
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(style);
     QFont::insertSubstitutions("MS Sans Serif", QStringList{"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Arial", QStringList{"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Arial Narrow", QStringList{"Liberation Sans Narrow", "DejaVu Sans Condensed"});
