@@ -87,13 +87,12 @@ frmOptions::frmOptions(timecalc::Clock clock, QWidget* parent) : QWidget(parent)
     connect(cmdCancel_, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
     auto* address = findChild<QPlainTextEdit*>("txtAddress");
     address->raise();
-    CmdAbout_ = MakeButton(this, "CmdAbout", "Conditions of Use and General Information",
-                           {600, 7440, 2055, 495});
-    NoTabStop(CmdAbout_);
+    NoTabStop(MakeButton(this, "CmdAbout", "Conditions of Use and General Information",
+                         {600, 7440, 2055, 495}));
     picOptions_[0]->raise();
 
     vcfPanel_ = new tables::VcfPanel(picOptions_[0]);
-    t53Panel_ = new tables::T53Panel(picOptions_[1]);
+    new tables::T53Panel(picOptions_[1]);  // owned by its panel
     timePanel_ = new timecalc::TimePanel(picOptions_[4], std::move(clock));
     vcfPanel_->FocusFirstInput();
 

@@ -9,7 +9,6 @@ class QPushButton;
 
 namespace zelvo::tables {
 class VcfPanel;
-class T53Panel;
 }  // namespace zelvo::tables
 
 namespace zelvo::shell {
@@ -43,9 +42,7 @@ private:
     TabStrip* tbsOptions_ = nullptr;
     std::array<QWidget*, kPanelCount> picOptions_{};
     QPushButton* cmdCancel_ = nullptr;
-    QPushButton* CmdAbout_ = nullptr;
     tables::VcfPanel* vcfPanel_ = nullptr;
-    tables::T53Panel* t53Panel_ = nullptr;
     timecalc::TimePanel* timePanel_ = nullptr;
 };
 

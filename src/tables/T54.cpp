@@ -53,56 +53,30 @@ VcfRefusal DinTemperatureRefusal()
     return {kDinTitle, "Temperature is too far from 15ºC", VcfBox::Temperature};
 }
 
-// Both texts must be numbers before anything else is looked at.
-template <typename Procedure>
-VcfOutcome WithNumbers(int& inputError, std::string_view density, std::string_view temperature,
-                       const runtime::NumberFormat& format, Procedure procedure)
-{
-    const auto d = runtime::ParseNumber(density, format);
-    const auto t = runtime::ParseNumber(temperature, format);
-    if (!d || !t) {
-        inputError = 1;
-        return {};
-    }
-    return procedure(*d, *t);
-}
-
 }  // namespace
 
 VcfOutcome T54::Vcf54A(std::string_view density, std::string_view temperature,
                        VcfDecimals decimals, const runtime::NumberFormat& format)
 {
-    return WithNumbers(VcfInputError, density, temperature, format,
-                       [&](const runtime::Number& d, const runtime::Number& t) {
-                           return Vcf54A(d, t, decimals, format);
-                       });
+    return VcfCalculate(*this, VcfTable::A54, density, temperature, decimals, format);
 }
 
 VcfOutcome T54::Vcf54B(std::string_view density, std::string_view temperature,
                        VcfDecimals decimals, const runtime::NumberFormat& format)
 {
-    return WithNumbers(VcfInputError, density, temperature, format,
-                       [&](const runtime::Number& d, const runtime::Number& t) {
-                           return Vcf54B(d, t, decimals, format);
-                       });
+    return VcfCalculate(*this, VcfTable::B54, density, temperature, decimals, format);
 }
 
 VcfOutcome T54::Vcf54D(std::string_view density, std::string_view temperature,
                        VcfDecimals decimals, const runtime::NumberFormat& format)
 {
-    return WithNumbers(VcfInputError, density, temperature, format,
-                       [&](const runtime::Number& d, const runtime::Number& t) {
-                           return Vcf54D(d, t, decimals, format);
-                       });
+    return VcfCalculate(*this, VcfTable::D54, density, temperature, decimals, format);
 }
 
 VcfOutcome T54::VcfDin51757(std::string_view density, std::string_view temperature,
                             VcfDecimals decimals, const runtime::NumberFormat& format)
 {
-    return WithNumbers(VcfInputError, density, temperature, format,
-                       [&](const runtime::Number& d, const runtime::Number& t) {
-                           return VcfDin51757(d, t, decimals, format);
-                       });
+    return VcfCalculate(*this, VcfTable::Din51757, density, temperature, decimals, format);
 }
 
 VcfOutcome T54::Vcf54A(const runtime::Number& density, const runtime::Number& temperature,
@@ -302,17 +276,43 @@ VcfOutcome VcfCalculate(T54& module, VcfTable table, std::string_view density,
                         std::string_view temperature, VcfDecimals decimals,
                         const runtime::NumberFormat& format)
 {
+    // Both texts must be numbers before anything else is looked at.
+    const auto d = runtime::ParseNumber(density, format);
+    const auto t = runtime::ParseNumber(temperature, format);
+    if (!d || !t) {
+        module.VcfInputError = 1;
+        return {};
+    }
     switch (table) {
     case VcfTable::A54:
-        return module.Vcf54A(density, temperature, decimals, format);
+        return module.Vcf54A(*d, *t, decimals, format);
     case VcfTable::B54:
-        return module.Vcf54B(density, temperature, decimals, format);
+        return module.Vcf54B(*d, *t, decimals, format);
     case VcfTable::D54:
-        return module.Vcf54D(density, temperature, decimals, format);
+        return module.Vcf54D(*d, *t, decimals, format);
     case VcfTable::Din51757:
         break;
     }
-    return module.VcfDin51757(density, temperature, decimals, format);
+    return module.VcfDin51757(*d, *t, decimals, format);
+}
+
+LitresOutcome VcfLitresAt15(std::string_view factorText, std::string_view observedText,
+                            const runtime::NumberFormat& format)
+{
+    LitresOutcome outcome;
+    const auto factor = runtime::ParseNumber(factorText, format);
+    const auto observed = runtime::ParseNumber(observedText, format);
+    if (!factor || !observed)
+        return outcome;
+    const double litres = observed->value * factor->value;
+    if (!std::isfinite(litres)) {
+        outcome.kind = LitresOutcome::Kind::TooLarge;
+        outcome.refusal = {"Input problem", "Observed litres are too large to correct to 15ºC", VcfBox::None};
+        return outcome;
+    }
+    outcome.kind = LitresOutcome::Kind::Litres;
+    outcome.text = runtime::FormatDisplay(RoundHalfEven(litres, 0), "###,###,##0", format);
+    return outcome;
 }
 
 }  // namespace zelvo::tables

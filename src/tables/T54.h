@@ -99,6 +99,21 @@ private:
     VcfOutcome ShowFactor(VcfDecimals decimals, const runtime::NumberFormat& format);
 };
 
+// Litres at 15 °C from the factor as the result box shows it (already rounded, so the litres
+// agree with what the user reads) and the observed litres, both as typed texts.
+struct LitresOutcome {
+    enum class Kind {
+        None,      // either text holds no number: nothing is shown
+        Litres,    // see text
+        TooLarge   // the product leaves the double range: see refusal
+    };
+    Kind kind = Kind::None;
+    std::string text;
+    VcfRefusal refusal;
+};
+LitresOutcome VcfLitresAt15(std::string_view factorText, std::string_view observedText,
+                            const runtime::NumberFormat& format);
+
 // Runs the procedure of the selected table.
 VcfOutcome VcfCalculate(T54& module, VcfTable table, std::string_view density,
                         std::string_view temperature, VcfDecimals decimals,

@@ -1,7 +1,5 @@
 #include "tables/VcfPanel.h"
 
-#include "runtime/Display.h"
-#include "runtime/Rounding.h"
 #include "shell/ui/Controls.h"
 #include "shell/ui/Look.h"
 #include "shell/ui/LocaleNumbers.h"
@@ -10,7 +8,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <cmath>
 #include <span>
 
 namespace zelvo::tables {
@@ -173,19 +170,19 @@ void VcfPanel::ShowOutcome(const VcfOutcome& outcome)
 
 void VcfPanel::ShowLitres()
 {
-    // The factor as shown, already rounded, so the litres agree with what the user reads.
-    const auto factor = BoxNumber(txtVCFRESULT_);
-    const auto observed = BoxNumber(TxtLitresObs_);
-    if (!factor || !observed)
+    const LitresOutcome litres =
+        VcfLitresAt15(ToStd(txtVCFRESULT_->text()), ToStd(TxtLitresObs_->text()), CurrentNumberFormat());
+    switch (litres.kind) {
+    case LitresOutcome::Kind::None:
         return;
-    const double litres = observed->value * factor->value;
-    if (!std::isfinite(litres)) {
-        ShowWarning(QStringLiteral("Input problem"),
-                    QString::fromUtf8("Observed litres are too large to correct to 15ºC"));
+    case LitresOutcome::Kind::TooLarge:
+        // The factor stays shown; emptying the litres box would wipe it through its Change.
+        ShowWarning(ToQt(litres.refusal.title), ToQt(litres.refusal.text));
+        return;
+    case LitresOutcome::Kind::Litres:
+        TxtLitresSTD_->setText(ToQt(litres.text));
         return;
     }
-    TxtLitresSTD_->setText(
-        ToQt(runtime::FormatDisplay(runtime::RoundHalfEven(litres, 0), "###,###,##0", CurrentNumberFormat())));
 }
 
 void VcfPanel::EmptyResults()

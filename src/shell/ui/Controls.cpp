@@ -153,26 +153,28 @@ void TightenIndicator(QAbstractButton* button)
     button->setStyle(style);
 }
 
+// Options and check boxes share their look: grey, tight indicator, no tab stop.
+template <typename Indicator>
+Indicator* MakeIndicatorButton(QWidget* parent, const char* name, const QString& caption, const Twips& at)
+{
+    auto* button = Named(new Indicator(caption, parent), name, at);
+    button->setFont(DesignFont("MS Sans Serif", 8.25));
+    SetBackground(button, kPanelGrey);
+    TightenIndicator(button);
+    NoTabStop(button);
+    return button;
+}
+
 }  // namespace
 
 QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& caption, const Twips& at)
 {
-    auto* option = Named(new QRadioButton(caption, parent), name, at);
-    option->setFont(DesignFont("MS Sans Serif", 8.25));
-    SetBackground(option, kPanelGrey);
-    TightenIndicator(option);
-    NoTabStop(option);
-    return option;
+    return MakeIndicatorButton<QRadioButton>(parent, name, caption, at);
 }
 
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, const Twips& at)
 {
-    auto* check = Named(new QCheckBox(caption, parent), name, at);
-    check->setFont(DesignFont("MS Sans Serif", 8.25));
-    SetBackground(check, kPanelGrey);
-    TightenIndicator(check);
-    NoTabStop(check);
-    return check;
+    return MakeIndicatorButton<QCheckBox>(parent, name, caption, at);
 }
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, const QString& caption, const Twips& at)

@@ -1,6 +1,5 @@
 #include "shell/ui/LocaleNumbers.h"
 
-#include <QLineEdit>
 #include <QLocale>
 
 namespace zelvo::ui {
@@ -12,11 +11,6 @@ runtime::NumberFormat CurrentNumberFormat()
     format.decimalPoint = locale.decimalPoint().toStdString();
     format.groupSeparator = locale.groupSeparator().toStdString();
     return format;
-}
-
-std::optional<runtime::Number> BoxNumber(const QLineEdit* box)
-{
-    return runtime::ParseNumber(box->text().toStdString(), CurrentNumberFormat());
 }
 
 }  // namespace zelvo::ui
