@@ -1,6 +1,6 @@
 #include "shell/Artwork.h"
 
-#include "shell/ui/Look.h"
+#include "ui/Look.h"
 
 #include <QLinearGradient>
 #include <QPainter>

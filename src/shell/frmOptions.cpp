@@ -3,10 +3,11 @@
 #include "shell/Artwork.h"
 #include "shell/Centring.h"
 #include "shell/TabStrip.h"
-#include "shell/ui/Controls.h"
-#include "shell/ui/Look.h"
+#include "ui/Controls.h"
+#include "ui/Look.h"
 #include "tables/T53Panel.h"
 #include "tables/VcfPanel.h"
+#include "timecalc/TimePanel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -24,39 +25,44 @@ namespace {
 constexpr std::uint32_t kWindowColour = 0x0080C0FF;
 constexpr Twips kClientArea{0, 0, 14925, 8175};
 
-struct TabDesign {
+using PanelFactory = Panel* (*)(const PanelContext&, QWidget*);
+
+template <typename P>
+Panel* Make(const PanelContext& context, QWidget* parent)
+{
+    return new P(context, parent);
+}
+
+// Tab k shows panel k - 1. A tab's tool tip is its text A over its text B.
+struct PanelRow {
     const char* caption;
     const char* textA;
     const char* textB;
-};
-
-constexpr TabDesign kTabs[frmOptions::kPanelCount] = {
-    {"Volume Correction Factor", "Volume Correction Factor - observed to 15C", "ASTM Tables 54 A, B and D"},
-    {"Standard Density Conversion", "Observed density conversion to standard density", "ASTM Tables 53A, B and D"},
-    {"Conversions", "Various conversions",
-     "Standard Volume, Volume, Weight, Gravity and Temperature Conversion"},
-    {"Pipeline Capacity", nullptr, nullptr},
-    {"Time Calculations", nullptr, nullptr},
-    {"Pipe Flow/Press", nullptr, "Pipeline Pressure or Flow Determination"},
-    {"Pressure Surge", nullptr, "Limitation of flow rate to avoid a damaging pressure surge"},
-    {"Head Pressure", nullptr, nullptr},
-};
-
-struct PanelDesign {
     int width;
     int height;
-    bool visible;
+    bool visible;  // designed state, until the first switch
+    PanelFactory factory;
 };
 
-constexpr PanelDesign kPanels[frmOptions::kPanelCount] = {
-    {7365, 4260, true}, {7365, 4275, false}, {7365, 4275, true}, {7395, 4305, true},
-    {7395, 4260, true}, {7365, 4275, true},  {7395, 4305, true}, {7365, 4260, true},
+const PanelRow kPanels[frmOptions::kPanelCount] = {
+    {"Volume Correction Factor", "Volume Correction Factor - observed to 15C", "ASTM Tables 54 A, B and D",
+     7365, 4260, true, &Make<tables::VcfPanel>},
+    {"Standard Density Conversion", "Observed density conversion to standard density", "ASTM Tables 53A, B and D",
+     7365, 4275, false, &Make<tables::T53Panel>},
+    {"Conversions", "Various conversions", "Standard Volume, Volume, Weight, Gravity and Temperature Conversion",
+     7365, 4275, true, &Make<Panel>},
+    {"Pipeline Capacity", nullptr, nullptr, 7395, 4305, true, &Make<Panel>},
+    {"Time Calculations", nullptr, nullptr, 7395, 4260, true, &Make<timecalc::TimePanel>},
+    {"Pipe Flow/Press", nullptr, "Pipeline Pressure or Flow Determination", 7365, 4275, true, &Make<Panel>},
+    {"Pressure Surge", nullptr, "Limitation of flow rate to avoid a damaging pressure surge", 7395, 4305, true,
+     &Make<Panel>},
+    {"Head Pressure", nullptr, nullptr, 7365, 4260, true, &Make<Panel>},
 };
 
 // Back to front: the later a panel comes here, the nearer the front it lies.
 constexpr int kPanelStackBackToFront[] = {2, 1, 3, 4, 7, 6, 5};
 
-QString ToolTip(const TabDesign& tab)
+QString ToolTip(const PanelRow& tab)
 {
     QStringList lines;
     if (tab.textA)
@@ -78,7 +84,7 @@ frmOptions::frmOptions(timecalc::Clock clock, QWidget* parent) : QWidget(parent)
 
     // Built back to front, so the designed stacking follows from the order of creation.
     BuildHeader();
-    BuildTabStrip();
+    BuildTabStrip(clock);
     for (int index : kPanelStackBackToFront)
         picOptions_[index]->raise();
 
@@ -91,10 +97,7 @@ frmOptions::frmOptions(timecalc::Clock clock, QWidget* parent) : QWidget(parent)
                          {600, 7440, 2055, 495}));
     picOptions_[0]->raise();
 
-    vcfPanel_ = new tables::VcfPanel(picOptions_[0]);
-    new tables::T53Panel(picOptions_[1]);  // owned by its panel
-    timePanel_ = new timecalc::TimePanel(picOptions_[4], std::move(clock));
-    vcfPanel_->FocusFirstInput();
+    picOptions_[0]->FocusFirstInput();
 
     // Key preview: the window sees every key before the control that has the focus.
     qApp->installEventFilter(this);
@@ -153,7 +156,7 @@ void frmOptions::BuildHeader()
     Place(address, {6240, 120, 2055, 1455});
 }
 
-void frmOptions::BuildTabStrip()
+void frmOptions::BuildTabStrip(const Clock& clock)
 {
     // The strip's body: the frame the panels sit in, below a row of tab headers.
     auto* body = new QFrame(this);
@@ -164,15 +167,16 @@ void frmOptions::BuildTabStrip()
     tbsOptions_ = new TabStrip(this);
     tbsOptions_->setObjectName("tbsOptions");
     tbsOptions_->setFont(DesignFont("MS Sans Serif", 8.25));
-    for (const TabDesign& tab : kTabs)
+    for (const PanelRow& tab : kPanels)
         tbsOptions_->addTab(QString::fromUtf8(tab.caption), ToolTip(tab));
     // The headers take the 720 twips between the strip's top and the panels.
     Place(tbsOptions_, {360, 2040, 7575, 720});
 
+    const PanelContext context{.clock = clock, .overlay = this};
     for (int i = 0; i < kPanelCount; ++i) {
-        auto* panel = new QWidget(this);
+        Panel* panel = kPanels[i].factory(context, this);
         panel->setObjectName(QStringLiteral("picOptions_%1").arg(i));
-        SetBackground(panel, kPanelGrey);
+        connect(this, &frmOptions::PanelsSwitched, panel, &Panel::PanelsSwitched);
         Place(panel, {480, 2760, kPanels[i].width, kPanels[i].height});
         panel->setVisible(kPanels[i].visible);
         picOptions_[i] = panel;
@@ -199,7 +203,7 @@ void frmOptions::tbsOptions_Click()
         picOptions_[i]->setVisible(i == k);
         picOptions_[i]->setEnabled(i == k);
     }
-    timePanel_->DateCalcNowReset();
+    emit PanelsSwitched();
 }
 
 void frmOptions::cmdCancel_Click()

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "timecalc/TimePanel.h"
+#include "ui/Panel.h"
 
 #include <QWidget>
 #include <array>
 
 class QPushButton;
-
-namespace zelvo::tables {
-class VcfPanel;
-}  // namespace zelvo::tables
 
 namespace zelvo::shell {
 
@@ -19,7 +15,7 @@ class TabStrip;
 class frmOptions : public QWidget {
     Q_OBJECT
 public:
-    explicit frmOptions(timecalc::Clock clock = &QDateTime::currentDateTime,
+    explicit frmOptions(ui::Clock clock = ui::SystemClock,
                         QWidget* parent = nullptr);
     ~frmOptions() override;
 
@@ -29,6 +25,12 @@ public:
     void Form_Load();
 
     void tbsOptions_Click();
+
+signals:
+    // Every panel hears of a tab switch, once the selected panel is shown.
+    void PanelsSwitched();
+
+public:
     void cmdCancel_Click();
 
 protected:
@@ -36,14 +38,12 @@ protected:
 
 private:
     void BuildHeader();
-    void BuildTabStrip();
+    void BuildTabStrip(const ui::Clock& clock);
     bool Form_KeyDown(int keyCode, int shift);
 
     TabStrip* tbsOptions_ = nullptr;
-    std::array<QWidget*, kPanelCount> picOptions_{};
+    std::array<ui::Panel*, kPanelCount> picOptions_{};
     QPushButton* cmdCancel_ = nullptr;
-    tables::VcfPanel* vcfPanel_ = nullptr;
-    timecalc::TimePanel* timePanel_ = nullptr;
 };
 
 }  // namespace zelvo::shell

@@ -1,5 +1,5 @@
 #include "shell/frmOptions.h"
-#include "shell/ui/Look.h"
+#include "ui/Look.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 #include "tables/T53Panel.h"
 
-#include "shell/ui/Controls.h"
-#include "shell/ui/Look.h"
-#include "shell/ui/LocaleNumbers.h"
-#include "shell/ui/Messages.h"
+#include "ui/Controls.h"
+#include "ui/Look.h"
+#include "ui/LocaleNumbers.h"
+#include "ui/Messages.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -22,8 +22,9 @@ constexpr const char* kCaption53D = "Density @ 15ºC (kg/m³) - ASTM Table 53D";
 
 }  // namespace
 
-T53Panel::T53Panel(QWidget* panel) : QObject(panel)
+T53Panel::T53Panel(const PanelContext&, QWidget* parent) : Panel(parent)
 {
+    QWidget* panel = this;
     // Created back to front: the titles lie under the table frame, the check box over it.
     BuildLabels(panel);
     BuildTableFrame(panel);

@@ -2,7 +2,7 @@
 
 #include "tables/T53.h"
 
-#include <QObject>
+#include "ui/Panel.h"
 
 class QCheckBox;
 class QLabel;
@@ -15,10 +15,10 @@ namespace zelvo::tables {
 // Panel picOptions_1: observed density to density at 15 °C by Table 53A, 53B or 53D. The module
 // checks, computes and words every message; the panel only reports them and keeps a shown result
 // from outliving the inputs and choices it was computed from.
-class T53Panel : public QObject {
+class T53Panel : public ui::Panel {
     Q_OBJECT
 public:
-    explicit T53Panel(QWidget* panel);
+    explicit T53Panel(const ui::PanelContext& context, QWidget* parent = nullptr);
 
     void btnT53Calc_Click();
     void ChkT53Hydrometer_Click();

@@ -1,9 +1,9 @@
 #include "tables/VcfPanel.h"
 
-#include "shell/ui/Controls.h"
-#include "shell/ui/Look.h"
-#include "shell/ui/LocaleNumbers.h"
-#include "shell/ui/Messages.h"
+#include "ui/Controls.h"
+#include "ui/Look.h"
+#include "ui/LocaleNumbers.h"
+#include "ui/Messages.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,8 +23,9 @@ constexpr const char* kCaptionDin = "VCF Result - DIN 51 757";
 
 }  // namespace
 
-VcfPanel::VcfPanel(QWidget* panel) : QObject(panel)
+VcfPanel::VcfPanel(const PanelContext&, QWidget* parent) : Panel(parent)
 {
+    QWidget* panel = this;
     // Created back to front: the two title labels lie under the table frame.
     BuildLabels(panel);
     BuildOptions(panel);

@@ -2,7 +2,7 @@
 
 #include "tables/T54.h"
 
-#include <QObject>
+#include "ui/Panel.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,13 +14,13 @@ namespace zelvo::tables {
 // Panel picOptions_0: the volume correction factor of the selected table and, from it, the
 // observed litres at 15 °C. Any edit or new choice empties both results, so a shown result
 // always belongs to the inputs beside it.
-class VcfPanel : public QObject {
+class VcfPanel : public ui::Panel {
     Q_OBJECT
 public:
-    explicit VcfPanel(QWidget* panel);
+    explicit VcfPanel(const ui::PanelContext& context, QWidget* parent = nullptr);
 
     // The density is what a user types first; the window calls this once its panels exist.
-    void FocusFirstInput();
+    void FocusFirstInput() override;
 
     void btnVCFCALC_Click();
     void OptVCFTableA_Click();

@@ -1,7 +1,7 @@
 #include "timecalc/TimePanel.h"
 
-#include "shell/ui/Controls.h"
-#include "shell/ui/Look.h"
+#include "ui/Controls.h"
+#include "ui/Look.h"
 #include "timecalc/CalendarButton.h"
 
 #include <QDateEdit>
@@ -77,7 +77,8 @@ Picker* Placed(Picker* picker, const QString& name, const Twips& at)
 
 }  // namespace
 
-TimePanel::TimePanel(QWidget* panel, Clock clock) : QObject(panel), panel_(panel), clock_(std::move(clock))
+TimePanel::TimePanel(const PanelContext& context, QWidget* parent)
+    : Panel(parent), panel_(this), clock_(context.clock)
 {
     Build();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QDateTime>
-#include <QObject>
+#include "ui/Panel.h"
+
 #include <array>
 #include <functional>
 
@@ -16,14 +17,15 @@ namespace zelvo::timecalc {
 
 class CalendarButton;
 
-// The present date and time; tests pin it.
-using Clock = std::function<QDateTime()>;
+using Clock = ui::Clock;
 
 // The controls of the time panel and their handlers.
-class TimePanel : public QObject {
+class TimePanel : public ui::Panel {
     Q_OBJECT
 public:
-    TimePanel(QWidget* panel, Clock clock);
+    explicit TimePanel(const ui::PanelContext& context, QWidget* parent = nullptr);
+
+    void PanelsSwitched() override { DateCalcNowReset(); }
 
     // Sets the From/To pickers and calendar buttons to the present; run after every tab switch.
     void DateCalcNowReset();

@@ -1,6 +1,6 @@
 #include "shell/Centring.h"
 #include "shell/TabStrip.h"
-#include "shell/ui/Messages.h"
+#include "ui/Messages.h"
 #include "support/GuiFixture.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "support/GuiFixture.h"
 
 #include "shell/TabStrip.h"
-#include "shell/ui/Messages.h"
+#include "ui/Messages.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

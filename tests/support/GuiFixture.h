@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/frmOptions.h"
-#include "shell/ui/Twips.h"
+#include "ui/Twips.h"
 
 #include <QDateTime>
 #include <QLineEdit>

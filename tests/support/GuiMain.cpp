@@ -1,5 +1,5 @@
 // Widget tests run headless: offscreen unless the caller chose a platform.
-#include "shell/ui/Look.h"
+#include "ui/Look.h"
 
 #include <QApplication>
 #include <QLocale>

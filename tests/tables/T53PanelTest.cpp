@@ -1,5 +1,5 @@
-#include "shell/ui/Messages.h"
-#include "shell/ui/Twips.h"
+#include "ui/Messages.h"
+#include "ui/Twips.h"
 #include "support/GuiFixture.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // Renders the calculator window offscreen to a PNG for review:
 //   render-window OUT.png [TAB]     (TAB 1..8, default 1)
 #include "shell/frmOptions.h"
-#include "shell/ui/Look.h"
+#include "ui/Look.h"
 
 #include <QApplication>
 #include "shell/TabStrip.h"

@@ -1,4 +1,4 @@
-#include "shell/ui/LocaleNumbers.h"
+#include "ui/LocaleNumbers.h"
 
 #include <QLocale>
 

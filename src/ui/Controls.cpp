@@ -1,6 +1,6 @@
-#include "shell/ui/Controls.h"
+#include "ui/Controls.h"
 
-#include "shell/ui/Look.h"
+#include "ui/Look.h"
 
 #include <QApplication>
 #include <QCheckBox>

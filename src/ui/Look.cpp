@@ -1,4 +1,4 @@
-#include "shell/ui/Look.h"
+#include "ui/Look.h"
 
 #include <QApplication>
 #include <QStyleFactory>

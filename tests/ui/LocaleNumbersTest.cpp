@@ -1,7 +1,7 @@
 // Our locale reader must agree with Qt's own reading of numbers, except that it refuses what is
 // not a finite value.
 #include "runtime/NumericInput.h"
-#include "shell/ui/LocaleNumbers.h"
+#include "ui/LocaleNumbers.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

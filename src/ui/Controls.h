@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/ui/Colours.h"
-#include "shell/ui/Twips.h"
+#include "ui/Colours.h"
+#include "ui/Twips.h"
 
 #include <QLineEdit>
 #include <QPushButton>

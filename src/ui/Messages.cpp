@@ -1,4 +1,4 @@
-#include "shell/ui/Messages.h"
+#include "ui/Messages.h"
 
 #include <QApplication>
 #include <QLineEdit>

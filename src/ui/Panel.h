@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDateTime>
+#include <QWidget>
+#include <functional>
+
+namespace zelvo::ui {
+
+// The present date and time; tests pin it.
+using Clock = std::function<QDateTime()>;
+QDateTime SystemClock();
+
+// What the window hands every panel it builds.
+struct PanelContext {
+    Clock clock = SystemClock;
+    // The window's surface for controls that lie in front of every panel (the pipe flow
+    // panel's reference document); a panel built alone puts them on itself.
+    QWidget* overlay = nullptr;
+};
+
+// One panel of the window (picOptions_k). Every panel is built the same way,
+// `XPanel(const PanelContext&, QWidget* parent)`, fills itself with its design's controls, and
+// hears of every tab switch through PanelsSwitched.
+class Panel : public QWidget {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget* parent = nullptr);
+    // An empty panel (one not yet built) takes the shape of every panel.
+    Panel(const PanelContext&, QWidget* parent) : Panel(parent) {}
+
+    // Where the keyboard focus goes when the window opens on this panel.
+    virtual void FocusFirstInput() {}
+
+public slots:
+    // The window has just shown one panel and hidden the others.
+    virtual void PanelsSwitched() {}
+};
+
+}  // namespace zelvo::ui

@@ -1,0 +1,51 @@
+#include "ui/ShowOutcome.h"
+
+#include "ui/LocaleNumbers.h"
+#include "ui/Messages.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zelvo::ui {
+
+namespace {
+
+QWidget* Control(QWidget* panel, const std::string& name)
+{
+    auto* control = panel->findChild<QWidget*>(ToQt(name));
+    Q_ASSERT_X(control, "ShowOutcome", name.c_str());
+    return control;
+}
+
+void SetText(QWidget* control, const QString& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(control))
+        combo->setEditText(text);
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+}
+
+}  // namespace
+
+void ShowOutcome(QWidget* panel, const runtime::Outcome& outcome)
+{
+    for (const runtime::BoxText& t : outcome.texts)
+        if (QWidget* control = Control(panel, t.box))
+            SetText(control, ToQt(t.text));
+    for (const runtime::Message& m : outcome.messages) {
+        ShowWarning(ToQt(m.title), ToQt(m.text));
+        if (m.box.empty() || m.then == runtime::Then::Nothing)
+            continue;
+        QWidget* control = Control(panel, m.box);
+        if (!control)
+            continue;
+        if (m.then == runtime::Then::EmptyAndFocus)
+            SetText(control, QString());
+        control->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+}  // namespace zelvo::ui
