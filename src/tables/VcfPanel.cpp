@@ -1,6 +1,6 @@
 #include "tables/VcfPanel.h"
 
-#include "ui/Controls.h"
+#include "ui/Design.h"
 #include "ui/Look.h"
 #include "ui/LocaleNumbers.h"
 #include "ui/Messages.h"
@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <span>
 
 namespace zelvo::tables {
 
@@ -35,93 +34,66 @@ VcfPanel::VcfPanel(const PanelContext&, QWidget* parent) : Panel(parent)
     SetBackground(calculate, kCalcBlue);
     NoTabStop(calculate);
     connect(calculate, &QPushButton::clicked, this, &VcfPanel::btnVCFCALC_Click);
-
-    QWidget::setTabOrder(TxtLitresObs_, txtVCFDENSITY_);
-    QWidget::setTabOrder(txtVCFDENSITY_, txtVCFTEMP_);
 }
 
 void VcfPanel::BuildLabels(QWidget* panel)
 {
     static const LabelDesign kLabels[] = {
-        {"lblVCFFORM1", "Volume Correction Factor", {360, 0, 3975, 615}, 12, Bold | Underline, true},
-        {"lblVCFFORM2", "Observed volume to volume at 15ºC", {360, 360, 3735, 375}, 9.75, Bold, true},
-        {"LblLitresObs", "Litres Observed (optional input)", {360, 2040, 2535, 255}},
-        {"lblVCFDENSITY", "Density @ 15ºC (kg/m³)?", {360, 2760, 2415, 255}},
-        {"lblVCFRESULT", kCaption54B, {4680, 2760, 2295, 255}, 8.25, Plain, false, true},
-        {"lblVCFTEMP", "Temperature (ºC)?", {360, 3480, 1455, 255}},
-        {"LblLitresSTD", "Litres @ 15°C", {4680, 3480, 2295, 255}, 8.25, Plain, false, true},
+        {.name = "lblVCFFORM1", .caption = "Volume Correction Factor", .at = {360, 0, 3975, 615},
+         .points = 12, .style = Bold | Underline, .title = true},
+        {.name = "lblVCFFORM2", .caption = "Observed volume to volume at 15ºC", .at = {360, 360, 3735, 375},
+         .points = 9.75, .style = Bold, .title = true},
+        {.name = "LblLitresObs", .caption = "Litres Observed (optional input)", .at = {360, 2040, 2535, 255}},
+        {.name = "lblVCFDENSITY", .caption = "Density @ 15ºC (kg/m³)?", .at = {360, 2760, 2415, 255}},
+        {.name = "lblVCFRESULT", .caption = kCaption54B, .at = {4680, 2760, 2295, 255}, .centred = true},
+        {.name = "lblVCFTEMP", .caption = "Temperature (ºC)?", .at = {360, 3480, 1455, 255}},
+        {.name = "LblLitresSTD", .caption = "Litres @ 15°C", .at = {4680, 3480, 2295, 255}, .centred = true},
     };
-    for (const LabelDesign& d : kLabels)
-        MakeLabel(panel, d);
+    MakeLabels(panel, kLabels);
     lblVCFRESULT_ = panel->findChild<QLabel*>("lblVCFRESULT");
 }
 
 void VcfPanel::BuildOptions(QWidget* panel)
 {
-    struct OptionDesign {
-        const char* name;
-        const char* caption;
-        Twips at;
-        bool selected;
-        QRadioButton* VcfPanel::*member;
-        void (VcfPanel::*click)();
+    using Row = OptionRow<VcfPanel>;
+    static const Row kTables[] = {
+        {.name = "OptVCFTableA", .caption = "54A - Crude Oils", .at = {240, 240, 1455, 195},
+         .member = &VcfPanel::OptVCFTableA_, .click = &VcfPanel::OptVCFTableA_Click},
+        {.name = "OptVCFTableB", .caption = "54B - Generalised Products", .at = {240, 480, 2295, 195},
+         .selected = true, .member = &VcfPanel::OptVCFTableB_, .click = &VcfPanel::OptVCFTableB_Click},
+        {.name = "OptVCFTableD", .caption = "54D - Lube Oils", .at = {240, 720, 1455, 195},
+         .member = &VcfPanel::OptVCFTableD_, .click = &VcfPanel::OptVCFTableD_Click},
+        {.name = "OptDin51", .caption = "DIN 51 757B/G - General Light Products (LPG)", .at = {240, 960, 3735, 195},
+         .member = &VcfPanel::OptDin51_, .click = &VcfPanel::OptDin51_Click},
     };
-    static const OptionDesign kTables[] = {
-        {"OptVCFTableA", "54A - Crude Oils", {240, 240, 1455, 195}, false, &VcfPanel::OptVCFTableA_,
-         &VcfPanel::OptVCFTableA_Click},
-        {"OptVCFTableB", "54B - Generalised Products", {240, 480, 2295, 195}, true, &VcfPanel::OptVCFTableB_,
-         &VcfPanel::OptVCFTableB_Click},
-        {"OptVCFTableD", "54D - Lube Oils", {240, 720, 1455, 195}, false, &VcfPanel::OptVCFTableD_,
-         &VcfPanel::OptVCFTableD_Click},
-        {"OptDin51", "DIN 51 757B/G - General Light Products (LPG)", {240, 960, 3735, 195}, false,
-         &VcfPanel::OptDin51_, &VcfPanel::OptDin51_Click},
+    static const Row kDecimals[] = {
+        {.name = "OptVCFDecimals4", .caption = "4 decimal places", .at = {360, 240, 1575, 255},
+         .selected = true, .member = &VcfPanel::OptVCFDecimals4_, .click = &VcfPanel::OptVCFDecimals4_Click},
+        {.name = "OptVCFDecimals5", .caption = "5 decimal places", .at = {360, 600, 1575, 255},
+         .member = &VcfPanel::OptVCFDecimals5_, .click = &VcfPanel::OptVCFDecimals5_Click},
     };
-    static const OptionDesign kDecimals[] = {
-        {"OptVCFDecimals4", "4 decimal places", {360, 240, 1575, 255}, true, &VcfPanel::OptVCFDecimals4_,
-         &VcfPanel::OptVCFDecimals4_Click},
-        {"OptVCFDecimals5", "5 decimal places", {360, 600, 1575, 255}, false, &VcfPanel::OptVCFDecimals5_,
-         &VcfPanel::OptVCFDecimals5_Click},
-    };
-
-    auto frame = [&](const char* name, const char* caption, const Twips& at,
-                     std::span<const OptionDesign> options) {
-        QGroupBox* box = MakeFrame(panel, name, caption, at);
-        for (const OptionDesign& d : options) {
-            QRadioButton* option = MakeOption(box, d.name, d.caption, d.at);
-            option->setChecked(d.selected);
-            this->*d.member = option;
-            OnUserClick(option, this, [this, click = d.click] { (this->*click)(); });
-        }
-    };
-    frame("FrmVCFTABLE", "VCF Table?", {360, 600, 4095, 1335}, kTables);
-    frame("frmVCFDecimals", "VCF Decimal Places?", {4680, 840, 2295, 975}, kDecimals);
+    MakeOptions<VcfPanel>(this, MakeFrame(panel, "FrmVCFTABLE", "VCF Table?", {360, 600, 4095, 1335}), kTables);
+    MakeOptions<VcfPanel>(this, MakeFrame(panel, "frmVCFDecimals", "VCF Decimal Places?", {4680, 840, 2295, 975}),
+                          kDecimals);
 }
 
 void VcfPanel::BuildBoxes(QWidget* panel)
 {
-    // In their tab order.
-    struct InputDesign {
-        const char* name;
-        Twips at;
-        int maxLength;
-        QLineEdit* VcfPanel::*member;
-        void (VcfPanel::*change)();
+    // In their tab order. Every change counts, typed or written by the program (a refusal empties a box).
+    static const InputRow<VcfPanel> kInputs[] = {
+        {.name = "TxtLitresObs", .at = {360, 2280, 1695, 375}, .maxLength = 15,
+         .member = &VcfPanel::TxtLitresObs_, .change = &VcfPanel::TxtLitresObs_Change},
+        {.name = "txtVCFDENSITY", .at = {360, 3000, 1695, 375}, .maxLength = 6,
+         .member = &VcfPanel::txtVCFDENSITY_, .change = &VcfPanel::txtVCFDENSITY_Change},
+        {.name = "txtVCFTEMP", .at = {360, 3720, 1695, 375}, .maxLength = 6,
+         .member = &VcfPanel::txtVCFTEMP_, .change = &VcfPanel::txtVCFTEMP_Change},
     };
-    static const InputDesign kInputs[] = {
-        {"TxtLitresObs", {360, 2280, 1695, 375}, 15, &VcfPanel::TxtLitresObs_, &VcfPanel::TxtLitresObs_Change},
-        {"txtVCFDENSITY", {360, 3000, 1695, 375}, 6, &VcfPanel::txtVCFDENSITY_, &VcfPanel::txtVCFDENSITY_Change},
-        {"txtVCFTEMP", {360, 3720, 1695, 375}, 6, &VcfPanel::txtVCFTEMP_, &VcfPanel::txtVCFTEMP_Change},
+    static const ResultRow<VcfPanel> kResults[] = {
+        {.name = "txtVCFRESULT", .at = {4680, 3000, 2295, 375}, .member = &VcfPanel::txtVCFRESULT_},
+        {.name = "TxtLitresSTD", .at = {4680, 3720, 2295, 375}, .member = &VcfPanel::TxtLitresSTD_},
     };
-    for (const InputDesign& d : kInputs) {
-        QLineEdit* box = MakeInputBox(panel, d.name, d.at, d.maxLength);
-        this->*d.member = box;
-        // Every change counts, typed or written by the program (a refusal empties a box).
-        connect(box, &QLineEdit::textChanged, this, d.change);
-    }
-
-    // No maximum length on results: it would cut what the program writes.
-    txtVCFRESULT_ = MakeResultBox(panel, "txtVCFRESULT", {4680, 3000, 2295, 375});
-    TxtLitresSTD_ = MakeResultBox(panel, "TxtLitresSTD", {4680, 3720, 2295, 375});
+    MakeInputs<VcfPanel>(this, panel, kInputs);
+    MakeResults<VcfPanel>(this, panel, kResults);
 }
 
 void VcfPanel::FocusFirstInput()

@@ -9,6 +9,10 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 
+namespace zelvo::ui {
+class TextBox;
+}
+
 namespace zelvo::tables {
 
 // Panel picOptions_0: the volume correction factor of the selected table and, from it, the
@@ -53,11 +57,11 @@ private:
     QRadioButton* OptDin51_ = nullptr;
     QRadioButton* OptVCFDecimals4_ = nullptr;
     QRadioButton* OptVCFDecimals5_ = nullptr;
-    QLineEdit* TxtLitresObs_ = nullptr;
-    QLineEdit* txtVCFDENSITY_ = nullptr;
-    QLineEdit* txtVCFTEMP_ = nullptr;
-    QLineEdit* txtVCFRESULT_ = nullptr;
-    QLineEdit* TxtLitresSTD_ = nullptr;
+    ui::TextBox* TxtLitresObs_ = nullptr;
+    ui::TextBox* txtVCFDENSITY_ = nullptr;
+    ui::TextBox* txtVCFTEMP_ = nullptr;
+    ui::TextBox* txtVCFRESULT_ = nullptr;
+    ui::TextBox* TxtLitresSTD_ = nullptr;
 };
 
 }  // namespace zelvo::tables
