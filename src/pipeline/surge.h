@@ -1,0 +1,18 @@
+#pragma once
+
+#include "runtime/NumericInput.h"
+#include "runtime/Outcome.h"
+
+#include <span>
+#include <string_view>
+
+namespace zelvo::pipeline {
+
+// The pressure surge panel's calculation. texts are the four inputs TxtSurge_0..3: tolerable
+// surge pressure (kPa), internal diameter (mm), density (kg/m³) and sound velocity (m/s), checked
+// in that order. The largest flow rate (kl/hr) whose sudden stop keeps the surge within the
+// pressure goes to TxtSurge_4 as a whole number.
+runtime::Outcome SurgeCalc(std::span<const std::string_view, 4> texts,
+                           const runtime::NumberFormat& format);
+
+}  // namespace zelvo::pipeline
