@@ -2,6 +2,7 @@
 
 #include "runtime/Display.h"
 #include "runtime/Rounding.h"
+#include "tables/Astm.h"
 #include "tables/Grid.h"
 
 #include <cmath>
@@ -22,11 +23,12 @@ struct Constants {
 Constants ConstantsOf(T53Group group)
 {
     switch (group) {
-    case T53Group::CrudeOils: return {613.9723f, 0.0f};
-    case T53Group::FuelOils: return {186.9696f, 0.48618f};
-    case T53Group::JetFuels: return {594.5418f, 0.0f};
-    case T53Group::Gasolines: return {346.4228f, 0.4388f};
-    case T53Group::LubeOils: return {0.0f, 0.6278f};
+    case T53Group::CrudeOils: return {astm::kCrudeK0, 0.0f};
+    // The density table's fuel-oil K1 is deliberately 0.48618, not the volume table's 0.4862.
+    case T53Group::FuelOils: return {astm::kFuelOilK0, 0.48618f};
+    case T53Group::JetFuels: return {astm::kJetK0, 0.0f};
+    case T53Group::Gasolines: return {astm::kGasolineK0, astm::kGasolineK1};
+    case T53Group::LubeOils: return {0.0f, astm::kLubeK1};
     }
     return {};
 }
@@ -34,6 +36,13 @@ Constants ConstantsOf(T53Group group)
 constexpr float kFuelOilFrom = 835.5f;
 constexpr float kGasolineBelow = 770.5f;
 constexpr float kStopTolerance = 0.05f;
+// The first pass always runs: the previous value starts one unit away.
+constexpr double kIterationStartOffset = 1.0;
+// Glass hydrometer expansion: 1 - a·ΔT - b·ΔT².
+constexpr double kHydrometerA = 0.000023;
+constexpr double kHydrometerB = 0.00000002;
+constexpr double kDensityInputHigh = 1500.0;
+constexpr double kDensityInputLow = 550.0;
 
 const char* const kInputTitle = "Input fails the criteria of the ASTM Standard";
 const char* const kDensityInputTitle = "Input problem";
@@ -41,22 +50,26 @@ const char* const kResultTitle = "Density result is outside the range of the AST
 const char* const kResultTempTitle =
     "Temperature is outside the range of the ASTM Standard for this density result";
 
-T53Outcome Refusal(const char* title, const char* text, T53Box box)
+Outcome Refusal(const char* title, const char* text, const char* box)
 {
-    T53Outcome outcome;
-    outcome.kind = T53Outcome::Kind::Refused;
-    outcome.message = T53Message{title, text, box};
-    return outcome;
+    return Outcome::Refuse(title, text, box);
+}
+
+// Far outside the tables the iteration can swing for ever; nothing is shown then.
+Outcome Unsettled()
+{
+    return Outcome::Refuse(kDensityInputTitle, "The density at 15ºC cannot be found for these inputs",
+                           kT53DensityBox, runtime::Then::Focus);
 }
 
 }  // namespace
 
-T53Outcome T53::Dens53Calc(std::string_view densityText, std::string_view tempText,
+Outcome T53::Dens53Calc(std::string_view densityText, std::string_view tempText,
                            T53Table table, bool hydrometer, const runtime::NumberFormat& format)
 {
     DensityInputError = 0;
     auto checked = Dens53InputCheck(densityText, tempText, format);
-    if (auto* outcome = std::get_if<T53Outcome>(&checked))
+    if (auto* outcome = std::get_if<Outcome>(&checked))
         return *outcome;
     const T53Typed& typed = std::get<T53Typed>(checked);
     switch (table) {
@@ -67,59 +80,57 @@ T53Outcome T53::Dens53Calc(std::string_view densityText, std::string_view tempTe
     return {};
 }
 
-std::variant<T53Typed, T53Outcome> T53::Dens53InputCheck(std::string_view densityText,
+std::variant<T53Typed, Outcome> T53::Dens53InputCheck(std::string_view densityText,
                                                          std::string_view tempText,
                                                          const runtime::NumberFormat& format)
 {
     auto density = runtime::ParseNumber(densityText, format);
     auto temperature = runtime::ParseNumber(tempText, format);
     DensityInputError = 1;
-    if (!density || !temperature) {
-        T53Outcome outcome;
-        outcome.kind = T53Outcome::Kind::NotNumeric;
-        return outcome;
-    }
-    if (temperature->value < -18.0)
-        return Refusal(kInputTitle, "Temperature must be greater than -18.0ºC",
-                       T53Box::Temperature);
-    if (temperature->value > 150.0)
-        return Refusal(kInputTitle, "Temperature must be less than 150.0ºC",
-                       T53Box::Temperature);
-    if (density->value > 1500.0)
-        return Refusal(kDensityInputTitle, "Input density appears to be too high", T53Box::Density);
-    if (density->value < 550.0)
-        return Refusal(kDensityInputTitle, "Input density appears to be too low", T53Box::Density);
+    if (!density || !temperature)
+        return Outcome::NotNumeric();
+    // Written as "not inside" so that a NaN is refused too.
+    if (!(temperature->value >= astm::kTempLow))
+        return Refusal(kInputTitle, "Temperature must be greater than -18.0ºC", kT53TempBox);
+    if (!(temperature->value <= astm::kTempHigh150))
+        return Refusal(kInputTitle, "Temperature must be less than 150.0ºC", kT53TempBox);
+    if (!(density->value <= kDensityInputHigh))
+        return Refusal(kDensityInputTitle, "Input density appears to be too high", kT53DensityBox);
+    if (!(density->value >= kDensityInputLow))
+        return Refusal(kDensityInputTitle, "Input density appears to be too low", kT53DensityBox);
     DensityInputError = 0;
     return T53Typed{std::move(*density), std::move(*temperature)};
 }
 
-T53Outcome T53::Dens53A(const T53Typed& typed, bool hydrometer, const runtime::NumberFormat& format)
+Outcome T53::Dens53A(const T53Typed& typed, bool hydrometer, const runtime::NumberFormat& format)
 {
     Dens53Inputs(typed, hydrometer);
-    Dens53Iterate(T53Group::CrudeOils);
+    if (!Dens53Iterate(T53Group::CrudeOils))
+        return Unsettled();
     return Dens53Show(typed.temperature.value, format);
 }
 
-T53Outcome T53::Dens53B(const T53Typed& typed, bool hydrometer, const runtime::NumberFormat& format)
+Outcome T53::Dens53B(const T53Typed& typed, bool hydrometer, const runtime::NumberFormat& format)
 {
     Dens53Inputs(typed, hydrometer);
     // Each test reads the result of the one before: a cold heavy sample whose fuel-oil result
     // falls below the boundary is worked again as a jet fuel, and so on. A jet-fuel result in the
     // transition band is kept: iterating the transition constants from the observed density does
     // not converge for hot samples.
-    if (Density15 >= kFuelOilFrom)
-        Dens53Iterate(T53Group::FuelOils);
-    if (Density15 < kFuelOilFrom)
-        Dens53Iterate(T53Group::JetFuels);
-    if (Density15 < kGasolineBelow)
-        Dens53Iterate(T53Group::Gasolines);
+    if (Density15 >= kFuelOilFrom && !Dens53Iterate(T53Group::FuelOils))
+        return Unsettled();
+    if (Density15 < kFuelOilFrom && !Dens53Iterate(T53Group::JetFuels))
+        return Unsettled();
+    if (Density15 < kGasolineBelow && !Dens53Iterate(T53Group::Gasolines))
+        return Unsettled();
     return Dens53Show(typed.temperature.value, format);
 }
 
-T53Outcome T53::Dens53D(const T53Typed& typed, bool hydrometer, const runtime::NumberFormat& format)
+Outcome T53::Dens53D(const T53Typed& typed, bool hydrometer, const runtime::NumberFormat& format)
 {
     Dens53Inputs(typed, hydrometer);
-    Dens53Iterate(T53Group::LubeOils);
+    if (!Dens53Iterate(T53Group::LubeOils))
+        return Unsettled();
     return Dens53Show(typed.temperature.value, format);
 }
 
@@ -138,8 +149,8 @@ void T53::Dens53Inputs(const T53Typed& typed, bool hydrometer)
 
     if (hydrometer) {
         const double deltaT = DensityDeltaT;
-        DensityWork = RoundHalfEven(deltaT * 0.000023, 9);
-        DensityWork1 = StoreSingle(RoundHalfEven(0.00000002 * (deltaT * deltaT), 9));
+        DensityWork = RoundHalfEven(deltaT * kHydrometerA, 9);
+        DensityWork1 = StoreSingle(RoundHalfEven(kHydrometerB * (deltaT * deltaT), 9));
         HydrometerFactor = StoreSingle(Truncate((1.0 - DensityWork) - DensityWork1, 9));
     } else {
         HydrometerFactor = 1.0f;
@@ -150,7 +161,7 @@ void T53::Dens53Inputs(const T53Typed& typed, bool hydrometer)
     Density15 = ObservedDensity;
 }
 
-void T53::Dens53Iterate(T53Group group)
+bool T53::Dens53Iterate(T53Group group)
 {
     const Constants k = ConstantsOf(group);
     DensityK0 = k.k0;
@@ -159,9 +170,11 @@ void T53::Dens53Iterate(T53Group group)
     iterates.clear();
 
     Density15 = ObservedDensity;
-    PreviousDensity15 = StoreSingle(static_cast<double>(ObservedDensity) + 1.0);
+    PreviousDensity15 = StoreSingle(static_cast<double>(ObservedDensity) + kIterationStartOffset);
     while (StoreSingle(std::fabs(static_cast<double>(Density15) - PreviousDensity15)) >=
            kStopTolerance) {
+        if (iterates.size() == kDens53PassLimit)
+            return false;
         PreviousDensity15 = Density15;
         const double rho = PreviousDensity15;
         DensityWork = Truncate(DensityK0 / rho, 8);
@@ -172,6 +185,7 @@ void T53::Dens53Iterate(T53Group group)
         Dens53Step();
         iterates.push_back(Density15);
     }
+    return true;
 }
 
 void T53::Dens53Step()
@@ -185,32 +199,29 @@ void T53::Dens53Step()
     Density15 = StoreSingle(Truncate(static_cast<double>(ObservedDensity) / DensityVcf, 3));
 }
 
-T53Outcome T53::Dens53Show(double typedTemperature, const runtime::NumberFormat& format) const
+Outcome T53::Dens53Show(double typedTemperature, const runtime::NumberFormat& format) const
 {
-    T53Outcome outcome;
-    outcome.kind = T53Outcome::Kind::Result;
-    outcome.density15 = Density15;
-    outcome.resultText = runtime::FormatDisplaySingle(Density15, "000.0", format);
-    outcome.message = Dens53ResultCheck(Density15, typedTemperature);
+    // The result stays shown under its warning.
+    Outcome outcome;
+    outcome.Write(kT53ResultBox, runtime::FormatDisplaySingle(Density15, "000.0", format));
+    if (auto warning = Dens53ResultCheck(Density15, typedTemperature))
+        outcome.Show(std::move(*warning));
     return outcome;
 }
 
-std::optional<T53Message> T53::Dens53ResultCheck(float density15, double typedTemperature)
+std::optional<Message> T53::Dens53ResultCheck(float density15, double typedTemperature)
 {
     const double d = density15;
-    if (d < 610.5)
-        return T53Message{kResultTitle, "Density result must be greater than 610.5 kg/m³",
-                          T53Box::Result};
-    if (d > 1075.0)
-        return T53Message{kResultTitle, "Density result must be less than 1075.0 kg/m³",
-                          T53Box::Result};
+    using runtime::Then;
+    if (!(d >= astm::kDensityLow))
+        return Message{kResultTitle, "Density result must be greater than 610.5 kg/m³", kT53ResultBox, Then::Focus};
+    if (!(d <= astm::kDensityHigh))
+        return Message{kResultTitle, "Density result must be less than 1075.0 kg/m³", kT53ResultBox, Then::Focus};
     // 610.5 itself belongs to the 95.0ºC band, as it does in the volume correction tables.
-    if (typedTemperature > 95.0 && d >= 610.5 && d < 778.5)
-        return T53Message{kResultTempTitle, "Temperature must be less than 95.0ºC",
-                          T53Box::Temperature};
-    if (typedTemperature > 125.0 && d >= 778.5 && d < 824.0)
-        return T53Message{kResultTempTitle, "Temperature must be less than 125.0ºC",
-                          T53Box::Temperature};
+    if (typedTemperature > astm::kTempHigh95 && d < astm::kDensityTo125)
+        return Message{kResultTempTitle, "Temperature must be less than 95.0ºC", kT53TempBox, Then::Focus};
+    if (typedTemperature > astm::kTempHigh125 && d >= astm::kDensityTo125 && d < astm::kDensityTo150)
+        return Message{kResultTempTitle, "Temperature must be less than 125.0ºC", kT53TempBox, Then::Focus};
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/NumericInput.h"
+#include "runtime/Outcome.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,27 +17,17 @@ enum class T53Table { A, B, D };
 // Product groups whose constants an iteration uses.
 enum class T53Group { CrudeOils, FuelOils, JetFuels, Gasolines, LubeOils };
 
-// The box a message is about: after an input refusal the panel empties and focuses it, after a
-// result warning it only focuses it.
-enum class T53Box { None, Density, Temperature, Result };
+// The panel's boxes, by the names the window gives them.
+inline constexpr const char* kT53DensityBox = "TxtT53Density";
+inline constexpr const char* kT53TempBox = "TxtT53Temp";
+inline constexpr const char* kT53ResultBox = "txtT53Result";
 
-struct T53Message {
-    std::string title;
-    std::string text;
-    T53Box box = T53Box::None;
-};
+// A conversion that has not settled after this many passes is refused rather than left to run:
+// every accepted grid input settles within 13.
+inline constexpr int kDens53PassLimit = 100;
 
-struct T53Outcome {
-    enum class Kind {
-        NotNumeric,  // the panel runs numbertest; nothing is emptied, the focus stays
-        Refused,     // message names the box to empty and focus; no result is written
-        Result       // resultText is shown; message, when present, is a warning shown after it
-    };
-    Kind kind = Kind::Result;
-    std::optional<T53Message> message;
-    std::string resultText;
-    float density15 = 0.0f;
-};
+using runtime::Message;
+using runtime::Outcome;
 
 // Both typed numbers, once they have passed the input check.
 struct T53Typed {
@@ -48,27 +39,28 @@ struct T53Typed {
 // the last conversion; each conversion sets every value before reading it.
 class T53 {
 public:
-    T53Outcome Dens53Calc(std::string_view densityText, std::string_view tempText, T53Table table,
+    Outcome Dens53Calc(std::string_view densityText, std::string_view tempText, T53Table table,
                           bool hydrometer, const runtime::NumberFormat& format);
 
     // The typed numbers when both pass, else the outcome to report. Sets DensityInputError.
-    std::variant<T53Typed, T53Outcome> Dens53InputCheck(std::string_view densityText,
+    std::variant<T53Typed, Outcome> Dens53InputCheck(std::string_view densityText,
                                                         std::string_view tempText,
                                                         const runtime::NumberFormat& format);
 
-    T53Outcome Dens53A(const T53Typed& typed, bool hydrometer, const runtime::NumberFormat& format);
-    T53Outcome Dens53B(const T53Typed& typed, bool hydrometer, const runtime::NumberFormat& format);
-    T53Outcome Dens53D(const T53Typed& typed, bool hydrometer, const runtime::NumberFormat& format);
+    Outcome Dens53A(const T53Typed& typed, bool hydrometer, const runtime::NumberFormat& format);
+    Outcome Dens53B(const T53Typed& typed, bool hydrometer, const runtime::NumberFormat& format);
+    Outcome Dens53D(const T53Typed& typed, bool hydrometer, const runtime::NumberFormat& format);
 
     // Grid, ΔT, hydrometer factor and observed density; Density15 starts as the observed density.
     void Dens53Inputs(const T53Typed& typed, bool hydrometer);
-    // Fixed-point iteration from ObservedDensity with the constants of `group`.
-    void Dens53Iterate(T53Group group);
+    // Fixed-point iteration from ObservedDensity with the constants of `group`; false when it
+    // has not settled within kDens53PassLimit passes.
+    bool Dens53Iterate(T53Group group);
     void Dens53Step();
-    T53Outcome Dens53Show(double typedTemperature, const runtime::NumberFormat& format) const;
+    Outcome Dens53Show(double typedTemperature, const runtime::NumberFormat& format) const;
 
-    // The warning a result of `density15` at the typed temperature gets, if any.
-    static std::optional<T53Message> Dens53ResultCheck(float density15, double typedTemperature);
+    // The warning a result of `density15` at the typed temperature gets, if any (a NaN gets one).
+    static std::optional<Message> Dens53ResultCheck(float density15, double typedTemperature);
 
     std::int16_t DensityInputError = 0;
     float DensityDeltaT = 0.0f;

@@ -1,9 +1,9 @@
 #include "tables/T53Panel.h"
 
-#include "ui/Controls.h"
+#include "ui/Design.h"
 #include "ui/Look.h"
 #include "ui/LocaleNumbers.h"
-#include "ui/Messages.h"
+#include "ui/ShowOutcome.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -46,68 +46,45 @@ T53Panel::T53Panel(const PanelContext&, QWidget* parent) : Panel(parent)
 void T53Panel::BuildLabels(QWidget* panel)
 {
     static const LabelDesign kLabels[] = {
-        {"lblT53FORM1", "Density Correction", {360, 120, 3975, 615}, 12, Bold | Underline, true},
-        {"lblT53FORM2", "Observed density to density at 15ºC", {360, 480, 3735, 375}, 9.75, Bold, true},
-        {"LblT53Density", "Observed Density (kg/m³)?", {360, 2160, 2415, 255}},
-        {"lblT53Temp", "Temperature (ºC)?", {360, 3120, 1455, 255}},
-        {"lblT53Result", kCaption53B, {3600, 3120, 3255, 255}, 8.25, Plain, false, true},
+        {.name = "lblT53FORM1", .caption = "Density Correction", .at = {360, 120, 3975, 615}, .points = 12,
+         .style = Bold | Underline, .title = true},
+        {.name = "lblT53FORM2", .caption = "Observed density to density at 15ºC", .at = {360, 480, 3735, 375},
+         .points = 9.75, .style = Bold, .title = true},
+        {.name = "LblT53Density", .caption = "Observed Density (kg/m³)?", .at = {360, 2160, 2415, 255}},
+        {.name = "lblT53Temp", .caption = "Temperature (ºC)?", .at = {360, 3120, 1455, 255}},
+        {.name = "lblT53Result", .caption = kCaption53B, .at = {3600, 3120, 3255, 255}, .centred = true},
     };
-    for (const LabelDesign& d : kLabels)
-        MakeLabel(panel, d);
+    MakeLabels(panel, kLabels);
     lblT53Result_ = panel->findChild<QLabel*>("lblT53Result");
 }
 
 void T53Panel::BuildTableFrame(QWidget* panel)
 {
-    struct OptionDesign {
-        const char* name;
-        const char* caption;
-        Twips at;
-        bool selected;
-        QRadioButton* T53Panel::*member;
-        void (T53Panel::*click)();
+    static const OptionRow<T53Panel> kTables[] = {
+        {.name = "OptT53TableA", .caption = "53A - Crude Oils", .at = {240, 240, 1455, 195},
+         .member = &T53Panel::OptT53TableA_, .click = &T53Panel::OptT53TableA_Click},
+        {.name = "OptT53TableB", .caption = "53B - Generalised Products", .at = {240, 480, 2295, 195},
+         .selected = true, .member = &T53Panel::OptT53TableB_, .click = &T53Panel::OptT53TableB_Click},
+        {.name = "OptT53TableD", .caption = "53D - Lube Oils", .at = {240, 720, 1455, 195},
+         .member = &T53Panel::OptT53TableD_, .click = &T53Panel::OptT53TableD_Click},
     };
-    static const OptionDesign kTables[] = {
-        {"OptT53TableA", "53A - Crude Oils", {240, 240, 1455, 195}, false, &T53Panel::OptT53TableA_,
-         &T53Panel::OptT53TableA_Click},
-        {"OptT53TableB", "53B - Generalised Products", {240, 480, 2295, 195}, true, &T53Panel::OptT53TableB_,
-         &T53Panel::OptT53TableB_Click},
-        {"OptT53TableD", "53D - Lube Oils", {240, 720, 1455, 195}, false, &T53Panel::OptT53TableD_,
-         &T53Panel::OptT53TableD_Click},
-    };
-
-    QGroupBox* frame = MakeFrame(panel, "FrmT53TABLE", "Density Table?", {360, 840, 5895, 1095});
-    for (const OptionDesign& d : kTables) {
-        QRadioButton* option = MakeOption(frame, d.name, d.caption, d.at);
-        option->setChecked(d.selected);
-        this->*d.member = option;
-        OnUserClick(option, this, [this, click = d.click] { (this->*click)(); });
-    }
+    MakeOptions<T53Panel>(this, MakeFrame(panel, "FrmT53TABLE", "Density Table?", {360, 840, 5895, 1095}), kTables);
 }
 
 void T53Panel::BuildBoxes(QWidget* panel)
 {
-    // In their tab order.
-    struct InputDesign {
-        const char* name;
-        Twips at;
-        QLineEdit* T53Panel::*member;
-        void (T53Panel::*change)();
+    // In their tab order. Every change counts, typed or written by the program (a refusal empties a box).
+    static const InputRow<T53Panel> kInputs[] = {
+        {.name = "TxtT53Density", .at = {360, 2520, 1695, 375}, .maxLength = 6,
+         .member = &T53Panel::TxtT53Density_, .change = &T53Panel::TxtT53Density_Change},
+        {.name = "TxtT53Temp", .at = {360, 3480, 1695, 375}, .maxLength = 6,
+         .member = &T53Panel::TxtT53Temp_, .change = &T53Panel::TxtT53Temp_Change},
     };
-    static const InputDesign kInputs[] = {
-        {"TxtT53Density", {360, 2520, 1695, 375}, &T53Panel::TxtT53Density_, &T53Panel::TxtT53Density_Change},
-        {"TxtT53Temp", {360, 3480, 1695, 375}, &T53Panel::TxtT53Temp_, &T53Panel::TxtT53Temp_Change},
+    static const ResultRow<T53Panel> kResults[] = {
+        {.name = "txtT53Result", .at = {3960, 3480, 2295, 375}, .member = &T53Panel::txtT53Result_},
     };
-    for (const InputDesign& d : kInputs) {
-        QLineEdit* box = MakeInputBox(panel, d.name, d.at, 6);
-        this->*d.member = box;
-        // Every change counts, typed or written by the program (a refusal empties a box).
-        connect(box, &QLineEdit::textChanged, this, d.change);
-    }
-    QWidget::setTabOrder(TxtT53Density_, TxtT53Temp_);
-
-    // No maximum length: it would cut what the program writes.
-    txtT53Result_ = MakeResultBox(panel, "txtT53Result", {3960, 3480, 2295, 375});
+    MakeInputs<T53Panel>(this, panel, kInputs);
+    MakeResults<T53Panel>(this, panel, kResults);
 }
 
 T53Table T53Panel::SelectedTable() const
@@ -119,43 +96,10 @@ T53Table T53Panel::SelectedTable() const
     return T53Table::D;
 }
 
-QLineEdit* T53Panel::BoxNamed(T53Box box) const
-{
-    switch (box) {
-    case T53Box::Density: return TxtT53Density_;
-    case T53Box::Temperature: return TxtT53Temp_;
-    case T53Box::Result: return txtT53Result_;
-    case T53Box::None: break;
-    }
-    return nullptr;
-}
-
 void T53Panel::btnT53Calc_Click()
 {
-    ShowOutcome(module_.Dens53Calc(ToStd(TxtT53Density_->text()), ToStd(TxtT53Temp_->text()), SelectedTable(),
+    ShowOutcome(this, module_.Dens53Calc(ToStd(TxtT53Density_->text()), ToStd(TxtT53Temp_->text()), SelectedTable(),
                                    ChkT53Hydrometer_->isChecked(), CurrentNumberFormat()));
-}
-
-void T53Panel::ShowOutcome(const T53Outcome& outcome)
-{
-    switch (outcome.kind) {
-    case T53Outcome::Kind::NotNumeric:
-        numbertest();
-        return;
-    case T53Outcome::Kind::Refused:
-        if (outcome.message)  // the box's Change empties the result
-            RefuseInput(BoxNamed(outcome.message->box), ToQt(outcome.message->title), ToQt(outcome.message->text));
-        return;
-    case T53Outcome::Kind::Result:
-        // The result is written before its warning and stays shown after it.
-        txtT53Result_->setText(ToQt(outcome.resultText));
-        if (outcome.message) {
-            ShowWarning(ToQt(outcome.message->title), ToQt(outcome.message->text));
-            if (QLineEdit* box = BoxNamed(outcome.message->box))
-                box->setFocus(Qt::OtherFocusReason);
-        }
-        return;
-    }
 }
 
 void T53Panel::ShowTable(const QString& caption)

@@ -10,6 +10,10 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 
+namespace zelvo::ui {
+class TextBox;
+}
+
 namespace zelvo::tables {
 
 // Panel picOptions_1: observed density to density at 15 °C by Table 53A, 53B or 53D. The module
@@ -34,8 +38,6 @@ private:
     void BuildBoxes(QWidget* panel);
 
     T53Table SelectedTable() const;
-    QLineEdit* BoxNamed(T53Box box) const;
-    void ShowOutcome(const T53Outcome& outcome);
     void ShowTable(const QString& caption);
 
     T53 module_;
@@ -45,9 +47,9 @@ private:
     QRadioButton* OptT53TableB_ = nullptr;
     QRadioButton* OptT53TableD_ = nullptr;
     QCheckBox* ChkT53Hydrometer_ = nullptr;
-    QLineEdit* TxtT53Density_ = nullptr;
-    QLineEdit* TxtT53Temp_ = nullptr;
-    QLineEdit* txtT53Result_ = nullptr;
+    ui::TextBox* TxtT53Density_ = nullptr;
+    ui::TextBox* TxtT53Temp_ = nullptr;
+    ui::TextBox* txtT53Result_ = nullptr;
 };
 
 }  // namespace zelvo::tables

@@ -2,6 +2,7 @@
 
 #include "runtime/Display.h"
 #include "runtime/Rounding.h"
+#include "tables/Astm.h"
 #include "tables/Grid.h"
 
 #include <cmath>
@@ -19,20 +20,23 @@ using runtime::Truncate;
 constexpr const char* kAstmTitle = "Input fails the criteria of the ASTM Standard";
 constexpr const char* kDinTitle = "Input is outside the the range of DIN 51 757 A/B";
 
-// The tables' constants are single-precision values; float literals give exactly those.
-constexpr float kCrudeK0 = 613.9723f;
-constexpr float kLubeK1 = 0.6278f;
-constexpr float kGasolineK0 = 346.4228f;
-constexpr float kGasolineK1 = 0.4388f;
-constexpr float kJetK0 = 594.5418f;
-constexpr float kFuelOilK0 = 186.9696f;
-constexpr float kFuelOilK1 = 0.4862f;
+using astm::kCrudeK0;
+using astm::kFuelOilK0;
+using astm::kFuelOilK1;
+using astm::kGasolineK0;
+using astm::kGasolineK1;
+using astm::kJetK0;
+using astm::kLubeK1;
+
 constexpr float kTransA = -0.0033631f;
 constexpr float kTransB = 2680.3206f;
 constexpr float kAlphaHalfUnit = 5e-8f;
 constexpr float kAlphaUnit = 1e-7f;
 
-// DIN 51757 coefficients a0..a3 by density band.
+// DIN 51757: density bands (upper ends, kg/m³) and the coefficients a0..a3 of each band.
+constexpr float kDinBandTops[3] = {600.0f, 620.0f, 640.0f};
+constexpr double kDinDensityLow = 500.0;
+constexpr double kDinDensityHigh = 650.0;
 constexpr double kDinCoefficients[4][4] = {
     {4.075, 0.00505, 0.0275, 0.000045},
     {2.4489, 0.0023409, 0.001589, 0.000001947},
@@ -40,88 +44,92 @@ constexpr double kDinCoefficients[4][4] = {
     {1.9366, 0.0015291, 0.001588, 0.000001946},
 };
 
-VcfOutcome Refused(VcfRefusal refusal)
+Outcome Refused(Message refusal)
 {
-    VcfOutcome outcome;
-    outcome.kind = VcfOutcome::Kind::Refused;
-    outcome.refusal = std::move(refusal);
-    return outcome;
+    return Outcome{}.Show(std::move(refusal));
 }
 
-VcfRefusal DinTemperatureRefusal()
+Message Refusal(const char* title, const char* text, const char* box)
 {
-    return {kDinTitle, "Temperature is too far from 15ºC", VcfBox::Temperature};
+    return {title, text, box, runtime::Then::EmptyAndFocus};
+}
+
+Message DinTemperatureRefusal()
+{
+    return Refusal(kDinTitle, "Temperature is too far from 15ºC", kVcfTempBox);
 }
 
 }  // namespace
 
-VcfOutcome T54::Vcf54A(std::string_view density, std::string_view temperature,
+Outcome T54::Vcf54A(std::string_view density, std::string_view temperature,
                        VcfDecimals decimals, const runtime::NumberFormat& format)
 {
     return VcfCalculate(*this, VcfTable::A54, density, temperature, decimals, format);
 }
 
-VcfOutcome T54::Vcf54B(std::string_view density, std::string_view temperature,
+Outcome T54::Vcf54B(std::string_view density, std::string_view temperature,
                        VcfDecimals decimals, const runtime::NumberFormat& format)
 {
     return VcfCalculate(*this, VcfTable::B54, density, temperature, decimals, format);
 }
 
-VcfOutcome T54::Vcf54D(std::string_view density, std::string_view temperature,
+Outcome T54::Vcf54D(std::string_view density, std::string_view temperature,
                        VcfDecimals decimals, const runtime::NumberFormat& format)
 {
     return VcfCalculate(*this, VcfTable::D54, density, temperature, decimals, format);
 }
 
-VcfOutcome T54::VcfDin51757(std::string_view density, std::string_view temperature,
+Outcome T54::VcfDin51757(std::string_view density, std::string_view temperature,
                             VcfDecimals decimals, const runtime::NumberFormat& format)
 {
     return VcfCalculate(*this, VcfTable::Din51757, density, temperature, decimals, format);
 }
 
-VcfOutcome T54::Vcf54A(const runtime::Number& density, const runtime::Number& temperature,
+Outcome T54::Vcf54A(const runtime::Number& density, const runtime::Number& temperature,
                        VcfDecimals decimals, const runtime::NumberFormat& format)
 {
     return RunAstm(AstmGroup::A54, density, temperature, decimals, format);
 }
 
-VcfOutcome T54::Vcf54B(const runtime::Number& density, const runtime::Number& temperature,
+Outcome T54::Vcf54B(const runtime::Number& density, const runtime::Number& temperature,
                        VcfDecimals decimals, const runtime::NumberFormat& format)
 {
     return RunAstm(AstmGroup::B54, density, temperature, decimals, format);
 }
 
-VcfOutcome T54::Vcf54D(const runtime::Number& density, const runtime::Number& temperature,
+Outcome T54::Vcf54D(const runtime::Number& density, const runtime::Number& temperature,
                        VcfDecimals decimals, const runtime::NumberFormat& format)
 {
     return RunAstm(AstmGroup::D54, density, temperature, decimals, format);
 }
 
-std::optional<VcfRefusal> T54::VcfInputCheck(double density, double temperature)
+std::optional<Message> T54::VcfInputCheck(double density, double temperature)
 {
     VcfInputError = 0;
-    auto refuse = [this](const char* text, VcfBox box) {
+    auto refuse = [this](const char* text, const char* box) {
         VcfInputError = 1;
-        return std::optional<VcfRefusal>(VcfRefusal{kAstmTitle, text, box});
+        return std::optional<Message>(Refusal(kAstmTitle, text, box));
     };
     // The limits read the typed values, not the grid; every limit itself is accepted. A density
     // of exactly 610.5 takes the 95.0ºC limit, so every accepted input has an upper temperature.
-    if (density < 610.5)
-        return refuse("Density must be greater than 610.5 kg/m³", VcfBox::Density);
-    if (density > 1075.0)
-        return refuse("Density must be less than 1075.0 kg/m³", VcfBox::Density);
-    if (temperature < -18.0)
-        return refuse("Temperature must be greater than -18.0ºC", VcfBox::Temperature);
-    if (temperature > 95.0 && density < 778.5)
-        return refuse("Temperature must be less than 95.0ºC", VcfBox::Temperature);
-    if (temperature > 125.0 && density >= 778.5 && density < 824.0)
-        return refuse("Temperature must be less than 125.0ºC", VcfBox::Temperature);
-    if (temperature > 150.0 && density >= 824.0 && density <= 1075.0)
-        return refuse("Temperature must be less than 150.0ºC", VcfBox::Temperature);
+    // Written as "not inside" so that a NaN is refused too.
+    using namespace astm;
+    if (!(density >= kDensityLow))
+        return refuse("Density must be greater than 610.5 kg/m³", kVcfDensityBox);
+    if (!(density <= kDensityHigh))
+        return refuse("Density must be less than 1075.0 kg/m³", kVcfDensityBox);
+    if (!(temperature >= kTempLow))
+        return refuse("Temperature must be greater than -18.0ºC", kVcfTempBox);
+    if (temperature > kTempHigh95 && density < kDensityTo125)
+        return refuse("Temperature must be less than 95.0ºC", kVcfTempBox);
+    if (temperature > kTempHigh125 && density >= kDensityTo125 && density < kDensityTo150)
+        return refuse("Temperature must be less than 125.0ºC", kVcfTempBox);
+    if (temperature > kTempHigh150 && density >= kDensityTo150 && density <= kDensityHigh)
+        return refuse("Temperature must be less than 150.0ºC", kVcfTempBox);
     return std::nullopt;
 }
 
-VcfOutcome T54::RunAstm(AstmGroup group, const runtime::Number& density,
+Outcome T54::RunAstm(AstmGroup group, const runtime::Number& density,
                         const runtime::Number& temperature, VcfDecimals decimals,
                         const runtime::NumberFormat& format)
 {
@@ -173,7 +181,7 @@ VcfOutcome T54::RunAstm(AstmGroup group, const runtime::Number& density,
     return VcfCompute(decimals, format);
 }
 
-VcfOutcome T54::VcfCompute(VcfDecimals decimals, const runtime::NumberFormat& format)
+Outcome T54::VcfCompute(VcfDecimals decimals, const runtime::NumberFormat& format)
 {
     const double rho = VcfDensity;
     if (VcfAlphaGiven == 0) {
@@ -195,7 +203,7 @@ VcfOutcome T54::VcfCompute(VcfDecimals decimals, const runtime::NumberFormat& fo
     }
 
     // The grid temperature is a multiple of 0.05, so the hundredth recovers the exact Δt.
-    VcfDeltaT = StoreSingle(RoundHalfEven(static_cast<double>(VcfTemp) - 15.0, 2));
+    VcfDeltaT = StoreSingle(RoundHalfEven(static_cast<double>(VcfTemp) - astm::kTempBase, 2));
 
     terms.x1 = StoreSingle(
         Truncate(static_cast<double>(VcfAlpha) * static_cast<double>(VcfDeltaT), 8));
@@ -209,15 +217,14 @@ VcfOutcome T54::VcfCompute(VcfDecimals decimals, const runtime::NumberFormat& fo
     return ShowFactor(decimals, format);
 }
 
-std::optional<VcfRefusal> T54::VcfDinInputCheck(double density, double temperature)
+std::optional<Message> T54::VcfDinInputCheck(double density, double temperature)
 {
     VcfInputError = 0;
-    std::optional<VcfRefusal> refusal;
-    if (density > 650.0)
-        refusal = VcfRefusal{kDinTitle, "Density must be less than 650.0 kg/m³", VcfBox::Density};
-    else if (density < 500.0)
-        refusal =
-            VcfRefusal{kDinTitle, "Density must be greater than 500.0 kg/m³", VcfBox::Density};
+    std::optional<Message> refusal;
+    if (!(density <= kDinDensityHigh))
+        refusal = Refusal(kDinTitle, "Density must be less than 650.0 kg/m³", kVcfDensityBox);
+    else if (!(density >= kDinDensityLow))
+        refusal = Refusal(kDinTitle, "Density must be greater than 500.0 kg/m³", kVcfDensityBox);
     else if (!runtime::FitsSingle(temperature))
         refusal = DinTemperatureRefusal();
     if (refusal)
@@ -225,7 +232,7 @@ std::optional<VcfRefusal> T54::VcfDinInputCheck(double density, double temperatu
     return refusal;
 }
 
-VcfOutcome T54::VcfDin51757(const runtime::Number& density, const runtime::Number& temperature,
+Outcome T54::VcfDin51757(const runtime::Number& density, const runtime::Number& temperature,
                             VcfDecimals decimals, const runtime::NumberFormat& format)
 {
     if (auto refusal = VcfDinInputCheck(density.value, temperature.value))
@@ -234,16 +241,13 @@ VcfOutcome T54::VcfDin51757(const runtime::Number& density, const runtime::Numbe
     const float rho = StoreSingle(density.value);
     const float temp = StoreSingle(temperature.value);
     int band = 0;
-    if (rho > 600.0f)
-        band = 1;
-    if (rho > 620.0f)
-        band = 2;
-    if (rho > 640.0f)
-        band = 3;
+    for (float top : kDinBandTops)
+        if (rho > top)
+            ++band;
     const double* a = kDinCoefficients[band];
 
     const double r = rho;
-    const double dt = StoreSingle(static_cast<double>(temp) - 15.0);
+    const double dt = StoreSingle(static_cast<double>(temp) - astm::kTempBase);
     const double vcf = (1.0 + (a[1] - a[0] / r) * dt) + (a[3] - a[2] / r) * dt * dt;
     // A temperature that single precision holds can still be too far out for the factor.
     if (!runtime::FitsSingle(vcf)) {
@@ -258,21 +262,17 @@ VcfOutcome T54::VcfDin51757(const runtime::Number& density, const runtime::Numbe
     return ShowFactor(decimals, format);
 }
 
-VcfOutcome T54::ShowFactor(VcfDecimals decimals, const runtime::NumberFormat& format)
+Outcome T54::ShowFactor(VcfDecimals decimals, const runtime::NumberFormat& format)
 {
     const int places = static_cast<int>(decimals);
     VcfFormat = decimals == VcfDecimals::Four ? "0.0000" : "0.00000";
     // Halves to even on the value as held: 0.987205 is held just above the half.
     VcfResult = StoreSingle(RoundHalfEven(static_cast<double>(VcfResult), places));
 
-    VcfOutcome outcome;
-    outcome.kind = VcfOutcome::Kind::Factor;
-    outcome.factor = VcfResult;
-    outcome.text = runtime::FormatDisplaySingle(VcfResult, VcfFormat, format);
-    return outcome;
+    return Outcome{}.Write(kVcfResultBox, runtime::FormatDisplaySingle(VcfResult, VcfFormat, format));
 }
 
-VcfOutcome VcfCalculate(T54& module, VcfTable table, std::string_view density,
+Outcome VcfCalculate(T54& module, VcfTable table, std::string_view density,
                         std::string_view temperature, VcfDecimals decimals,
                         const runtime::NumberFormat& format)
 {
@@ -281,7 +281,7 @@ VcfOutcome VcfCalculate(T54& module, VcfTable table, std::string_view density,
     const auto t = runtime::ParseNumber(temperature, format);
     if (!d || !t) {
         module.VcfInputError = 1;
-        return {};
+        return Outcome::NotNumeric();
     }
     switch (table) {
     case VcfTable::A54:
@@ -296,23 +296,20 @@ VcfOutcome VcfCalculate(T54& module, VcfTable table, std::string_view density,
     return module.VcfDin51757(*d, *t, decimals, format);
 }
 
-LitresOutcome VcfLitresAt15(std::string_view factorText, std::string_view observedText,
-                            const runtime::NumberFormat& format)
+Outcome VcfLitresAt15(std::string_view factorText, std::string_view observedText,
+                      const runtime::NumberFormat& format)
 {
-    LitresOutcome outcome;
     const auto factor = runtime::ParseNumber(factorText, format);
     const auto observed = runtime::ParseNumber(observedText, format);
     if (!factor || !observed)
-        return outcome;
+        return {};
     const double litres = observed->value * factor->value;
-    if (!std::isfinite(litres)) {
-        outcome.kind = LitresOutcome::Kind::TooLarge;
-        outcome.refusal = {"Input problem", "Observed litres are too large to correct to 15ºC", VcfBox::None};
-        return outcome;
-    }
-    outcome.kind = LitresOutcome::Kind::Litres;
-    outcome.text = runtime::FormatDisplay(RoundHalfEven(litres, 0), "###,###,##0", format);
-    return outcome;
+    // The factor stays shown and the litres box keeps its text: emptying it would wipe the
+    // factor through its Change.
+    if (!std::isfinite(litres))
+        return Outcome{}.Show({"Input problem", "Observed litres are too large to correct to 15ºC", "",
+                               runtime::Then::Nothing});
+    return Outcome{}.Write(kLitresStdBox, runtime::FormatDisplay(RoundHalfEven(litres, 0), "###,###,##0", format));
 }
 
 }  // namespace zelvo::tables

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/NumericInput.h"
+#include "runtime/Outcome.h"
 
 #include <optional>
 #include <string>
@@ -12,26 +13,14 @@ namespace zelvo::tables {
 
 enum class VcfTable { A54, B54, D54, Din51757 };
 enum class VcfDecimals { Four = 4, Five = 5 };
-enum class VcfBox { None, Density, Temperature };
+// The panel's boxes, by the names the window gives them.
+inline constexpr const char* kVcfDensityBox = "txtVCFDENSITY";
+inline constexpr const char* kVcfTempBox = "txtVCFTEMP";
+inline constexpr const char* kVcfResultBox = "txtVCFRESULT";
+inline constexpr const char* kLitresStdBox = "TxtLitresSTD";
 
-// A refused input: the warning to show and the box the panel then empties and focuses.
-struct VcfRefusal {
-    std::string title;
-    std::string text;
-    VcfBox box = VcfBox::None;
-};
-
-struct VcfOutcome {
-    enum class Kind {
-        NotNumeric,  // a box holds no number: the panel shows the numeric-input message only
-        Refused,     // see refusal
-        Factor       // see factor and text
-    };
-    Kind kind = Kind::NotNumeric;
-    VcfRefusal refusal;
-    float factor = 0.0f;  // rounded to the chosen decimals, as held
-    std::string text;     // the factor as the result box shows it
-};
+using runtime::Message;
+using runtime::Outcome;
 
 // Terms of the last Table 54 computation, kept so that every cut can be checked.
 struct VcfTerms {
@@ -49,32 +38,32 @@ struct VcfTerms {
 class T54 {
 public:
     // Typed texts, read under the user's locale.
-    VcfOutcome Vcf54A(std::string_view density, std::string_view temperature, VcfDecimals decimals,
+    Outcome Vcf54A(std::string_view density, std::string_view temperature, VcfDecimals decimals,
                       const runtime::NumberFormat& format);
-    VcfOutcome Vcf54B(std::string_view density, std::string_view temperature, VcfDecimals decimals,
+    Outcome Vcf54B(std::string_view density, std::string_view temperature, VcfDecimals decimals,
                       const runtime::NumberFormat& format);
-    VcfOutcome Vcf54D(std::string_view density, std::string_view temperature, VcfDecimals decimals,
+    Outcome Vcf54D(std::string_view density, std::string_view temperature, VcfDecimals decimals,
                       const runtime::NumberFormat& format);
-    VcfOutcome VcfDin51757(std::string_view density, std::string_view temperature,
+    Outcome VcfDin51757(std::string_view density, std::string_view temperature,
                            VcfDecimals decimals, const runtime::NumberFormat& format);
 
     // Values already read (exact decimal and double of each text).
-    VcfOutcome Vcf54A(const runtime::Number& density, const runtime::Number& temperature,
+    Outcome Vcf54A(const runtime::Number& density, const runtime::Number& temperature,
                       VcfDecimals decimals, const runtime::NumberFormat& format);
-    VcfOutcome Vcf54B(const runtime::Number& density, const runtime::Number& temperature,
+    Outcome Vcf54B(const runtime::Number& density, const runtime::Number& temperature,
                       VcfDecimals decimals, const runtime::NumberFormat& format);
-    VcfOutcome Vcf54D(const runtime::Number& density, const runtime::Number& temperature,
+    Outcome Vcf54D(const runtime::Number& density, const runtime::Number& temperature,
                       VcfDecimals decimals, const runtime::NumberFormat& format);
-    VcfOutcome VcfDin51757(const runtime::Number& density, const runtime::Number& temperature,
+    Outcome VcfDin51757(const runtime::Number& density, const runtime::Number& temperature,
                            VcfDecimals decimals, const runtime::NumberFormat& format);
 
-    // The limits of the ASTM tables on the typed values; sets VcfInputError.
-    std::optional<VcfRefusal> VcfInputCheck(double density, double temperature);
+    // The limits of the ASTM tables on the typed values (a NaN is outside them); sets VcfInputError.
+    std::optional<Message> VcfInputCheck(double density, double temperature);
     // The density range of DIN 51757, and a temperature that single precision can hold.
-    std::optional<VcfRefusal> VcfDinInputCheck(double density, double temperature);
+    std::optional<Message> VcfDinInputCheck(double density, double temperature);
     // α₁₅ (unless given), Δt, the factor, its rounding and text, from VcfDensity, VcfTemp,
     // VcfAlphaGiven and VcfK0/VcfK1 or VcfAlpha.
-    VcfOutcome VcfCompute(VcfDecimals decimals, const runtime::NumberFormat& format);
+    Outcome VcfCompute(VcfDecimals decimals, const runtime::NumberFormat& format);
 
     std::string VcfFormat;
     int VcfAlphaGiven = 0;
@@ -93,29 +82,20 @@ public:
 
 private:
     enum class AstmGroup { A54, B54, D54 };
-    VcfOutcome RunAstm(AstmGroup group, const runtime::Number& density,
+    Outcome RunAstm(AstmGroup group, const runtime::Number& density,
                        const runtime::Number& temperature, VcfDecimals decimals,
                        const runtime::NumberFormat& format);
-    VcfOutcome ShowFactor(VcfDecimals decimals, const runtime::NumberFormat& format);
+    Outcome ShowFactor(VcfDecimals decimals, const runtime::NumberFormat& format);
 };
 
 // Litres at 15 °C from the factor as the result box shows it (already rounded, so the litres
-// agree with what the user reads) and the observed litres, both as typed texts.
-struct LitresOutcome {
-    enum class Kind {
-        None,      // either text holds no number: nothing is shown
-        Litres,    // see text
-        TooLarge   // the product leaves the double range: see refusal
-    };
-    Kind kind = Kind::None;
-    std::string text;
-    VcfRefusal refusal;
-};
-LitresOutcome VcfLitresAt15(std::string_view factorText, std::string_view observedText,
+// agree with what the user reads) and the observed litres, both as typed texts. Writes nothing
+// when either text holds no number.
+Outcome VcfLitresAt15(std::string_view factorText, std::string_view observedText,
                             const runtime::NumberFormat& format);
 
 // Runs the procedure of the selected table.
-VcfOutcome VcfCalculate(T54& module, VcfTable table, std::string_view density,
+Outcome VcfCalculate(T54& module, VcfTable table, std::string_view density,
                         std::string_view temperature, VcfDecimals decimals,
                         const runtime::NumberFormat& format);
 

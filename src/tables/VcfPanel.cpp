@@ -3,7 +3,7 @@
 #include "ui/Design.h"
 #include "ui/Look.h"
 #include "ui/LocaleNumbers.h"
-#include "ui/Messages.h"
+#include "ui/ShowOutcome.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -117,45 +117,14 @@ void VcfPanel::btnVCFCALC_Click()
     const std::string density = ToStd(txtVCFDENSITY_->text());
     const std::string temperature = ToStd(txtVCFTEMP_->text());
     const VcfDecimals decimals = OptVCFDecimals4_->isChecked() ? VcfDecimals::Four : VcfDecimals::Five;
-    ShowOutcome(VcfCalculate(module_, SelectedTable(), density, temperature, decimals, CurrentNumberFormat()));
+    ShowOutcome(this, VcfCalculate(module_, SelectedTable(), density, temperature, decimals, CurrentNumberFormat()));
     ShowLitres();
-}
-
-void VcfPanel::ShowOutcome(const VcfOutcome& outcome)
-{
-    switch (outcome.kind) {
-    case VcfOutcome::Kind::NotNumeric:
-        numbertest();
-        return;
-    case VcfOutcome::Kind::Refused: {
-        const VcfRefusal& refusal = outcome.refusal;
-        QLineEdit* box = refusal.box == VcfBox::Density       ? txtVCFDENSITY_
-                         : refusal.box == VcfBox::Temperature ? txtVCFTEMP_
-                                                              : nullptr;
-        RefuseInput(box, ToQt(refusal.title), ToQt(refusal.text));  // the box's Change empties the results
-        return;
-    }
-    case VcfOutcome::Kind::Factor:
-        txtVCFRESULT_->setText(ToQt(outcome.text));
-        return;
-    }
 }
 
 void VcfPanel::ShowLitres()
 {
-    const LitresOutcome litres =
-        VcfLitresAt15(ToStd(txtVCFRESULT_->text()), ToStd(TxtLitresObs_->text()), CurrentNumberFormat());
-    switch (litres.kind) {
-    case LitresOutcome::Kind::None:
-        return;
-    case LitresOutcome::Kind::TooLarge:
-        // The factor stays shown; emptying the litres box would wipe it through its Change.
-        ShowWarning(ToQt(litres.refusal.title), ToQt(litres.refusal.text));
-        return;
-    case LitresOutcome::Kind::Litres:
-        TxtLitresSTD_->setText(ToQt(litres.text));
-        return;
-    }
+    ShowOutcome(this, VcfLitresAt15(ToStd(txtVCFRESULT_->text()), ToStd(TxtLitresObs_->text()),
+                                    CurrentNumberFormat()));
 }
 
 void VcfPanel::EmptyResults()

@@ -45,7 +45,6 @@ private:
     void EmptyResults();
     void ShowTable(const QString& caption);
     VcfTable SelectedTable() const;
-    void ShowOutcome(const VcfOutcome& outcome);
     void ShowLitres();
 
     T54 module_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -9,13 +10,38 @@
 
 using zelvo::runtime::NumberFormat;
 using zelvo::tables::T53;
-using zelvo::tables::T53Box;
+using zelvo::runtime::Message;
+using zelvo::runtime::Outcome;
+using zelvo::tables::kT53DensityBox;
+using zelvo::tables::kT53ResultBox;
+using zelvo::tables::kT53TempBox;
 using zelvo::tables::T53Group;
-using zelvo::tables::T53Message;
-using zelvo::tables::T53Outcome;
 using zelvo::tables::T53Table;
 
 namespace {
+
+enum class Kind { Result, Refused, NotNumeric };
+
+Kind KindOf(const Outcome& outcome)
+{
+    if (outcome.IsNotNumeric())
+        return Kind::NotNumeric;
+    return outcome.TextOf(kT53ResultBox) ? Kind::Result : Kind::Refused;
+}
+
+std::string ResultText(const Outcome& outcome)
+{
+    const std::string* text = outcome.TextOf(kT53ResultBox);
+    return text ? *text : std::string();
+}
+
+std::optional<Message> MessageOf(const Outcome& outcome)
+{
+    if (outcome.messages.empty())
+        return std::nullopt;
+    EXPECT_EQ(outcome.messages.size(), 1u);
+    return outcome.messages.front();
+}
 
 const NumberFormat kEnUs{".", ",", 3};
 const NumberFormat kDeDe{",", ".", 3};
@@ -23,16 +49,16 @@ const NumberFormat kDeDe{",", ".", 3};
 const char* const kResultTitle = "Density result is outside the range of the ASTM Standard";
 const char* const kResultTempTitle =
     "Temperature is outside the range of the ASTM Standard for this density result";
-const T53Message kBelow610{kResultTitle, "Density result must be greater than 610.5 kg/m³",
-                           T53Box::Result};
-const T53Message kAbove1075{kResultTitle, "Density result must be less than 1075.0 kg/m³",
-                            T53Box::Result};
-const T53Message kOver95{kResultTempTitle, "Temperature must be less than 95.0ºC",
-                         T53Box::Temperature};
-const T53Message kOver125{kResultTempTitle, "Temperature must be less than 125.0ºC",
-                          T53Box::Temperature};
+const Message kBelow610{kResultTitle, "Density result must be greater than 610.5 kg/m³",
+                           kT53ResultBox};
+const Message kAbove1075{kResultTitle, "Density result must be less than 1075.0 kg/m³",
+                            kT53ResultBox};
+const Message kOver95{kResultTempTitle, "Temperature must be less than 95.0ºC",
+                         kT53TempBox};
+const Message kOver125{kResultTempTitle, "Temperature must be less than 125.0ºC",
+                          kT53TempBox};
 
-void ExpectMessage(const std::optional<T53Message>& actual, const std::optional<T53Message>& expected)
+void ExpectMessage(const std::optional<Message>& actual, const std::optional<Message>& expected)
 {
     ASSERT_EQ(actual.has_value(), expected.has_value())
         << (actual ? actual->text : expected->text);
@@ -61,7 +87,7 @@ struct Example {
     std::optional<float> observed{};
     std::optional<std::size_t> passes{};
     std::vector<float> iterates{};
-    std::optional<T53Message> warning{};
+    std::optional<Message> warning{};
 };
 
 const std::vector<Example> kExamples = {
@@ -108,15 +134,14 @@ TEST_P(T53Example, ReproducesEveryStatedFigure)
 {
     const Example& row = GetParam();
     T53 t53;
-    const T53Outcome outcome =
+    const Outcome outcome =
         t53.Dens53Calc(row.density, row.temperature, row.table, row.hydrometer, kEnUs);
 
-    ASSERT_EQ(outcome.kind, T53Outcome::Kind::Result);
+    ASSERT_EQ(KindOf(outcome), Kind::Result);
     EXPECT_EQ(t53.DensityInputError, 0);
-    EXPECT_EQ(outcome.resultText, row.shown);
-    EXPECT_EQ(outcome.density15, t53.Density15);
+    EXPECT_EQ(ResultText(outcome), row.shown);
     EXPECT_EQ(t53.groups, row.groups);
-    ExpectMessage(outcome.message, row.warning);
+    ExpectMessage(MessageOf(outcome), row.warning);
     if (row.density15) {
         EXPECT_EQ(t53.Density15, *row.density15);
     }
@@ -152,11 +177,11 @@ TEST(T53, ConversionsInSequenceMatchFreshOnes)
     T53 t53;
     for (auto it = kExamples.rbegin(); it != kExamples.rend(); ++it) {
         SCOPED_TRACE(it->name);
-        const T53Outcome outcome =
+        const Outcome outcome =
             t53.Dens53Calc(it->density, it->temperature, it->table, it->hydrometer, kEnUs);
-        EXPECT_EQ(outcome.resultText, it->shown);
+        EXPECT_EQ(ResultText(outcome), it->shown);
         EXPECT_EQ(t53.groups, it->groups);
-        ExpectMessage(outcome.message, it->warning);
+        ExpectMessage(MessageOf(outcome), it->warning);
     }
 }
 
@@ -198,10 +223,10 @@ TEST(T53, EveryStepReachesTheShownDigit)
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.step) + ": " + row.density + " at " + row.temperature);
         T53 t53;
-        const T53Outcome outcome =
+        const Outcome outcome =
             t53.Dens53Calc(row.density, row.temperature, row.table, true, kEnUs);
         EXPECT_EQ(t53.Density15, row.density15);
-        EXPECT_EQ(outcome.resultText, row.shown);
+        EXPECT_EQ(ResultText(outcome), row.shown);
     }
 }
 
@@ -231,8 +256,8 @@ TEST(T53, BringsTheTypedDecimalsOntoTheGrid)
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.density) + " at " + row.temperature);
         T53 t53;
-        ASSERT_EQ(t53.Dens53Calc(row.density, row.temperature, T53Table::B, false, kEnUs).kind,
-                  T53Outcome::Kind::Result);
+        ASSERT_EQ(KindOf(t53.Dens53Calc(row.density, row.temperature, T53Table::B, false, kEnUs)),
+                  Kind::Result);
         EXPECT_EQ(t53.gridDensity, row.gridDensity);
         EXPECT_EQ(t53.DensityTemp, row.gridTemp);
         EXPECT_EQ(t53.DensityDeltaT, row.deltaT);
@@ -245,27 +270,26 @@ TEST(T53, BringsTheTypedDecimalsOntoTheGrid)
 TEST(T53, ReadsAndShowsNumbersInTheUsersLocale)
 {
     T53 t53;
-    const T53Outcome outcome = t53.Dens53Calc("850,3", "30,0", T53Table::B, true, kDeDe);
-    ASSERT_EQ(outcome.kind, T53Outcome::Kind::Result);
-    EXPECT_EQ(outcome.resultText, "860,8");
+    const Outcome outcome = t53.Dens53Calc("850,3", "30,0", T53Table::B, true, kDeDe);
+    ASSERT_EQ(KindOf(outcome), Kind::Result);
+    EXPECT_EQ(ResultText(outcome), "860,8");
     EXPECT_EQ(t53.Density15, 860.787f);
 }
 
 TEST(T53, InputCheck)
 {
     const char* const ast = "Input fails the criteria of the ASTM Standard";
-    const T53Message tooCold{ast, "Temperature must be greater than -18.0ºC", T53Box::Temperature};
-    const T53Message tooHot{ast, "Temperature must be less than 150.0ºC", T53Box::Temperature};
-    const T53Message tooHigh{"Input problem", "Input density appears to be too high",
-                             T53Box::Density};
-    const T53Message tooLow{"Input problem", "Input density appears to be too low",
-                            T53Box::Density};
-    using Kind = T53Outcome::Kind;
+    const Message tooCold{ast, "Temperature must be greater than -18.0ºC", kT53TempBox};
+    const Message tooHot{ast, "Temperature must be less than 150.0ºC", kT53TempBox};
+    const Message tooHigh{"Input problem", "Input density appears to be too high",
+                             kT53DensityBox};
+    const Message tooLow{"Input problem", "Input density appears to be too low",
+                            kT53DensityBox};
     struct Row {
         const char* density;
         const char* temperature;
         Kind kind;
-        std::optional<T53Message> refusal;
+        std::optional<Message> refusal;
     };
     const Row rows[] = {
         {"850", "-18.0", Kind::Result, {}},
@@ -289,16 +313,18 @@ TEST(T53, InputCheck)
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.density) + " at " + row.temperature);
         T53 t53;
-        const T53Outcome outcome =
+        const Outcome outcome =
             t53.Dens53Calc(row.density, row.temperature, T53Table::B, true, kEnUs);
-        EXPECT_EQ(outcome.kind, row.kind);
+        EXPECT_EQ(KindOf(outcome), row.kind);
         EXPECT_EQ(t53.DensityInputError, row.kind == Kind::Result ? 0 : 1);
         if (row.kind == Kind::Result) {
-            EXPECT_FALSE(outcome.resultText.empty());
+            EXPECT_FALSE(ResultText(outcome).empty());
             continue;
         }
-        EXPECT_TRUE(outcome.resultText.empty());
-        ExpectMessage(outcome.message, row.refusal);
+        EXPECT_TRUE(ResultText(outcome).empty());
+        if (row.kind == Kind::NotNumeric)
+            continue;
+        ExpectMessage(MessageOf(outcome), row.refusal);
     }
 }
 
@@ -332,8 +358,8 @@ TEST(T53, Table53BProductGroupCascade)
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.density) + " at " + row.temperature);
         T53 t53;
-        ASSERT_EQ(t53.Dens53Calc(row.density, row.temperature, T53Table::B, true, kEnUs).kind,
-                  T53Outcome::Kind::Result);
+        ASSERT_EQ(KindOf(t53.Dens53Calc(row.density, row.temperature, T53Table::B, true, kEnUs)),
+                  Kind::Result);
         EXPECT_EQ(t53.ObservedDensity, row.observed);
         EXPECT_EQ(t53.groups, row.groups);
         EXPECT_EQ(t53.Density15, row.density15);
@@ -345,7 +371,7 @@ TEST(T53, ResultCheck)
     struct Row {
         float density15;
         double temperature;
-        std::optional<T53Message> warning;
+        std::optional<Message> warning;
     };
     const Row rows[] = {
         {778.5f, 110.0, {}},
@@ -377,7 +403,7 @@ TEST(T53, ResultWarningsKeepTheResultShown)
         const char* density;
         const char* temperature;
         std::string shown;
-        std::optional<T53Message> warning;
+        std::optional<Message> warning;
     };
     const Row rows[] = {
         {T53Table::A, "550", "15", "550.0", kBelow610},
@@ -388,12 +414,30 @@ TEST(T53, ResultWarningsKeepTheResultShown)
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.density) + " at " + row.temperature);
         T53 t53;
-        const T53Outcome outcome =
+        const Outcome outcome =
             t53.Dens53Calc(row.density, row.temperature, row.table, true, kEnUs);
-        EXPECT_EQ(outcome.kind, T53Outcome::Kind::Result);
-        EXPECT_EQ(outcome.resultText, row.shown);
-        ExpectMessage(outcome.message, row.warning);
+        EXPECT_EQ(KindOf(outcome), Kind::Result);
+        EXPECT_EQ(ResultText(outcome), row.shown);
+        ExpectMessage(MessageOf(outcome), row.warning);
     }
+}
+
+// Handed values no accepted input gives, the pure layer still ends and shows nothing unsure.
+TEST(T53, GuardsBeyondTheAcceptedInputs)
+{
+    // Far outside the tables the hydrometer-corrected crude iteration swings for ever.
+    T53 t53;
+    const auto density = zelvo::runtime::ParseNumber("550", kEnUs);
+    const auto temperature = zelvo::runtime::ParseNumber("260", kEnUs);
+    const Outcome outcome = t53.Dens53A({*density, *temperature}, true, kEnUs);
+    EXPECT_EQ(outcome.TextOf(kT53ResultBox), nullptr);
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_EQ(outcome.messages[0].title, "Input problem");
+    EXPECT_EQ(t53.iterates.size(), static_cast<size_t>(zelvo::tables::kDens53PassLimit));
+
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    ASSERT_TRUE(T53::Dens53ResultCheck(nan, 15).has_value());
+    EXPECT_EQ(T53::Dens53ResultCheck(nan, 15)->box, kT53ResultBox);
 }
 
 }  // namespace

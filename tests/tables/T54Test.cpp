@@ -2,20 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 
 using zelvo::runtime::NumberFormat;
 using zelvo::tables::T54;
-using zelvo::tables::VcfBox;
+using zelvo::runtime::Outcome;
+using zelvo::tables::kVcfDensityBox;
+using zelvo::tables::kVcfResultBox;
+using zelvo::tables::kVcfTempBox;
 using zelvo::tables::VcfCalculate;
 using zelvo::tables::VcfDecimals;
-using zelvo::tables::VcfOutcome;
 using zelvo::tables::VcfTable;
 
 namespace {
 
-using Kind = VcfOutcome::Kind;
+// A factor: written into the result box, with no message.
+bool IsFactor(const Outcome& outcome)
+{
+    return outcome.messages.empty() && outcome.TextOf(kVcfResultBox);
+}
+
+std::string FactorText(const Outcome& outcome)
+{
+    const std::string* text = outcome.TextOf(kVcfResultBox);
+    return text ? *text : std::string();
+}
 
 const NumberFormat kEnglish{".", ",", 3};
 const NumberFormat kGerman{",", ".", 3};
@@ -50,11 +63,10 @@ void ExpectFactors(VcfTable table, const char* density, const char* temperature,
     for (auto [decimals, text] : {std::pair{VcfDecimals::Four, four},
                                   std::pair{VcfDecimals::Five, five}}) {
         T54 module;
-        const VcfOutcome outcome =
+        const Outcome outcome =
             VcfCalculate(module, table, density, temperature, decimals, kEnglish);
-        ASSERT_EQ(outcome.kind, Kind::Factor) << outcome.refusal.text;
-        EXPECT_EQ(outcome.text, text);
-        EXPECT_EQ(outcome.factor, module.VcfResult);
+        ASSERT_TRUE(IsFactor(outcome)) ;
+        EXPECT_EQ(FactorText(outcome), text);
         EXPECT_EQ(module.VcfInputError, 0);
         EXPECT_EQ(module.VcfFormat, decimals == VcfDecimals::Four ? "0.0000" : "0.00000");
     }
@@ -109,10 +121,9 @@ TEST(T54, Table54ExamplesCutByCut)
         ExpectFactors(row.table, row.density, row.temperature, row.four, row.five);
 
         T54 module;
-        ASSERT_EQ(VcfCalculate(module, row.table, row.density, row.temperature,
+        ASSERT_TRUE(IsFactor(VcfCalculate(module, row.table, row.density, row.temperature,
                                VcfDecimals::Five, kEnglish)
-                      .kind,
-                  Kind::Factor);
+                      ));
         EXPECT_EQ(module.VcfDensity, row.gridDensity);
         EXPECT_EQ(module.VcfTemp, row.gridTemperature);
         EXPECT_EQ(module.VcfDeltaT, row.deltaT);
@@ -124,7 +135,7 @@ TEST(T54, Table54ExamplesCutByCut)
 TEST(T54, Table54AIntermediateTerms)
 {
     T54 module;
-    ASSERT_EQ(module.Vcf54A("850", "30", VcfDecimals::Five, kEnglish).kind, Kind::Factor);
+    ASSERT_TRUE(IsFactor(module.Vcf54A("850", "30", VcfDecimals::Five, kEnglish)));
     EXPECT_EQ(module.terms.p, 0.00084978f);
     EXPECT_EQ(module.terms.q, 0.0f);
     EXPECT_EQ(module.terms.x1, 0.012747f);
@@ -190,8 +201,7 @@ TEST(T54, InputsAreBroughtOntoTheGridFromTheTypedDecimal)
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.density) + " / " + row.temperature);
         T54 module;
-        ASSERT_EQ(module.Vcf54A(row.density, row.temperature, VcfDecimals::Four, kEnglish).kind,
-                  Kind::Factor);
+        ASSERT_TRUE(IsFactor(module.Vcf54A(row.density, row.temperature, VcfDecimals::Four, kEnglish)));
         EXPECT_EQ(module.VcfDensity, row.gridDensity);
         EXPECT_EQ(module.VcfTemp, row.gridTemperature);
         EXPECT_EQ(module.VcfDeltaT, row.deltaT);
@@ -217,8 +227,7 @@ TEST(T54, Table54BGroupsByGridDensity)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.density);
         T54 module;
-        ASSERT_EQ(module.Vcf54B(row.density, "60", VcfDecimals::Five, kEnglish).kind,
-                  Kind::Factor);
+        ASSERT_TRUE(IsFactor(module.Vcf54B(row.density, "60", VcfDecimals::Five, kEnglish)));
         EXPECT_EQ(module.VcfAlphaGiven, row.zone ? 1 : 0);
         if (row.zone) {
             EXPECT_EQ(module.VcfTransA, -0.0033631f);
@@ -234,74 +243,97 @@ TEST(T54, Table54BGroupsByGridDensity)
 TEST(T54, RunsDoNotDependOnEarlierRuns)
 {
     T54 module;
-    ASSERT_EQ(module.Vcf54D("900", "40", VcfDecimals::Five, kEnglish).kind, Kind::Factor);
-    ASSERT_EQ(module.Vcf54B("780", "20.3", VcfDecimals::Five, kEnglish).text, "0.99447");
+    ASSERT_TRUE(IsFactor(module.Vcf54D("900", "40", VcfDecimals::Five, kEnglish)));
+    ASSERT_EQ(FactorText(module.Vcf54B("780", "20.3", VcfDecimals::Five, kEnglish)), "0.99447");
     EXPECT_EQ(module.VcfK0, 0.0f);
     EXPECT_EQ(module.VcfK1, 0.6278f);
-    EXPECT_EQ(module.Vcf54A("850", "30", VcfDecimals::Four, kEnglish).text, "0.9872");
+    EXPECT_EQ(FactorText(module.Vcf54A("850", "30", VcfDecimals::Four, kEnglish)), "0.9872");
     EXPECT_EQ(module.VcfAlphaGiven, 0);
-    EXPECT_EQ(module.VcfDin51757("508", "30", VcfDecimals::Five, kEnglish).text, "0.95337");
-    EXPECT_EQ(module.Vcf54B("780", "20.3", VcfDecimals::Four, kEnglish).text, "0.9945");
+    EXPECT_EQ(FactorText(module.VcfDin51757("508", "30", VcfDecimals::Five, kEnglish)), "0.95337");
+    EXPECT_EQ(FactorText(module.Vcf54B("780", "20.3", VcfDecimals::Four, kEnglish)), "0.9945");
 }
 
 struct LimitRow {
     const char* density;
     const char* temperature;
-    VcfBox box;          // None: accepted
+    std::string box;     // empty: accepted
     const char* text;
 };
 
 TEST(T54, Table54LimitsOnTheTypedValues)
 {
     const LimitRow rows[] = {
-        {"610.5", "20", VcfBox::None, ""},
-        {"610.4", "20", VcfBox::Density, "Density must be greater than 610.5 kg/m³"},
-        {"610.3", "20", VcfBox::Density, "Density must be greater than 610.5 kg/m³"},
-        {"1075.0", "20", VcfBox::None, ""},
-        {"1075.1", "20", VcfBox::Density, "Density must be less than 1075.0 kg/m³"},
-        {"1E+30", "20", VcfBox::Density, "Density must be less than 1075.0 kg/m³"},
-        {"700", "-18.0", VcfBox::None, ""},
-        {"700", "-18.1", VcfBox::Temperature, "Temperature must be greater than -18.0ºC"},
-        {"700", "-1E+30", VcfBox::Temperature, "Temperature must be greater than -18.0ºC"},
-        {"700", "95.0", VcfBox::None, ""},
-        {"700", "95.1", VcfBox::Temperature, "Temperature must be less than 95.0ºC"},
-        {"700", "96", VcfBox::Temperature, "Temperature must be less than 95.0ºC"},
-        {"610.5", "95.0", VcfBox::None, ""},
-        {"610.5", "95.1", VcfBox::Temperature, "Temperature must be less than 95.0ºC"},
-        {"610.5", "1E+25", VcfBox::Temperature, "Temperature must be less than 95.0ºC"},
-        {"778.4", "100", VcfBox::Temperature, "Temperature must be less than 95.0ºC"},
-        {"778.5", "100", VcfBox::None, ""},
-        {"800", "125.0", VcfBox::None, ""},
-        {"800", "125.1", VcfBox::Temperature, "Temperature must be less than 125.0ºC"},
-        {"823.9", "125.1", VcfBox::Temperature, "Temperature must be less than 125.0ºC"},
-        {"824.0", "125.1", VcfBox::None, ""},
-        {"900", "150.0", VcfBox::None, ""},
-        {"900", "150.1", VcfBox::Temperature, "Temperature must be less than 150.0ºC"},
-        {"1075", "150.1", VcfBox::Temperature, "Temperature must be less than 150.0ºC"},
-        {"1075", "1E+30", VcfBox::Temperature, "Temperature must be less than 150.0ºC"},
+        {"610.5", "20", "", ""},
+        {"610.4", "20", kVcfDensityBox, "Density must be greater than 610.5 kg/m³"},
+        {"610.3", "20", kVcfDensityBox, "Density must be greater than 610.5 kg/m³"},
+        {"1075.0", "20", "", ""},
+        {"1075.1", "20", kVcfDensityBox, "Density must be less than 1075.0 kg/m³"},
+        {"1E+30", "20", kVcfDensityBox, "Density must be less than 1075.0 kg/m³"},
+        {"700", "-18.0", "", ""},
+        {"700", "-18.1", kVcfTempBox, "Temperature must be greater than -18.0ºC"},
+        {"700", "-1E+30", kVcfTempBox, "Temperature must be greater than -18.0ºC"},
+        {"700", "95.0", "", ""},
+        {"700", "95.1", kVcfTempBox, "Temperature must be less than 95.0ºC"},
+        {"700", "96", kVcfTempBox, "Temperature must be less than 95.0ºC"},
+        {"610.5", "95.0", "", ""},
+        {"610.5", "95.1", kVcfTempBox, "Temperature must be less than 95.0ºC"},
+        {"610.5", "1E+25", kVcfTempBox, "Temperature must be less than 95.0ºC"},
+        {"778.4", "100", kVcfTempBox, "Temperature must be less than 95.0ºC"},
+        {"778.5", "100", "", ""},
+        {"800", "125.0", "", ""},
+        {"800", "125.1", kVcfTempBox, "Temperature must be less than 125.0ºC"},
+        {"823.9", "125.1", kVcfTempBox, "Temperature must be less than 125.0ºC"},
+        {"824.0", "125.1", "", ""},
+        {"900", "150.0", "", ""},
+        {"900", "150.1", kVcfTempBox, "Temperature must be less than 150.0ºC"},
+        {"1075", "150.1", kVcfTempBox, "Temperature must be less than 150.0ºC"},
+        {"1075", "1E+30", kVcfTempBox, "Temperature must be less than 150.0ºC"},
         // The first row that holds decides.
-        {"500", "-20", VcfBox::Density, "Density must be greater than 610.5 kg/m³"},
-        {"2000", "200", VcfBox::Density, "Density must be less than 1075.0 kg/m³"},
+        {"500", "-20", kVcfDensityBox, "Density must be greater than 610.5 kg/m³"},
+        {"2000", "200", kVcfDensityBox, "Density must be less than 1075.0 kg/m³"},
     };
     for (VcfTable table : kAstmTables) {
         for (const auto& row : rows) {
             SCOPED_TRACE(Trace(table, row.density, row.temperature));
             T54 module;
-            const VcfOutcome outcome = VcfCalculate(module, table, row.density, row.temperature,
+            const Outcome outcome = VcfCalculate(module, table, row.density, row.temperature,
                                                     VcfDecimals::Four, kEnglish);
-            if (row.box == VcfBox::None) {
-                EXPECT_EQ(outcome.kind, Kind::Factor);
+            if (row.box.empty()) {
+                EXPECT_TRUE(IsFactor(outcome));
                 EXPECT_EQ(module.VcfInputError, 0);
                 continue;
             }
-            ASSERT_EQ(outcome.kind, Kind::Refused);
-            EXPECT_EQ(outcome.refusal.title, kAstmTitle);
-            EXPECT_EQ(outcome.refusal.text, row.text);
-            EXPECT_EQ(outcome.refusal.box, row.box);
-            EXPECT_TRUE(outcome.text.empty());
+            ASSERT_EQ(outcome.messages.size(), 1u);
+            EXPECT_EQ(outcome.messages.at(0).title, kAstmTitle);
+            EXPECT_EQ(outcome.messages.at(0).text, row.text);
+            EXPECT_EQ(outcome.messages.at(0).box, row.box);
+            EXPECT_EQ(outcome.TextOf(kVcfResultBox), nullptr);
             EXPECT_EQ(module.VcfInputError, 1);
         }
     }
+}
+
+// The pure checks can be handed values no typed text gives; a NaN is outside every limit.
+TEST(T54, ChecksRefuseNaN)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        double density;
+        double temperature;
+        const char* box;
+    };
+    for (const Row& row : {Row{nan, 25, kVcfDensityBox}, Row{850, nan, kVcfTempBox}}) {
+        T54 module;
+        const auto astm = module.VcfInputCheck(row.density, row.temperature);
+        ASSERT_TRUE(astm.has_value());
+        EXPECT_EQ(astm->box, row.box);
+        EXPECT_EQ(astm->then, zelvo::runtime::Then::EmptyAndFocus);
+        EXPECT_EQ(module.VcfInputError, 1);
+    }
+    T54 module;
+    ASSERT_TRUE(module.VcfDinInputCheck(nan, 25).has_value());
+    EXPECT_EQ(module.VcfDinInputCheck(nan, 25)->box, kVcfDensityBox);
+    EXPECT_EQ(module.VcfDinInputCheck(508, nan)->box, kVcfTempBox);
 }
 
 TEST(T54, AcceptedLimitsComputeFactors)
@@ -319,15 +351,14 @@ TEST(T54, RefusalLeavesTheLastFactorInPlace)
         SCOPED_TRACE(Name(table));
         T54 module;
         const char* density = table == VcfTable::Din51757 ? "508" : "850";
-        ASSERT_EQ(VcfCalculate(module, table, density, "30", VcfDecimals::Five, kEnglish).kind,
-                  Kind::Factor);
+        ASSERT_TRUE(IsFactor(VcfCalculate(module, table, density, "30", VcfDecimals::Five, kEnglish)));
         const T54 before = module;
 
         for (auto [badDensity, badTemperature] :
              {std::pair{"2000", "30"}, std::pair{"abc", "30"}, std::pair{density, "1E+39"}}) {
-            const VcfOutcome outcome = VcfCalculate(module, table, badDensity, badTemperature,
+            const Outcome outcome = VcfCalculate(module, table, badDensity, badTemperature,
                                                     VcfDecimals::Four, kEnglish);
-            EXPECT_NE(outcome.kind, Kind::Factor);
+            EXPECT_FALSE(IsFactor(outcome));
             EXPECT_EQ(module.VcfInputError, 1);
             EXPECT_EQ(module.VcfResult, before.VcfResult);
             EXPECT_EQ(module.VcfDensity, before.VcfDensity);
@@ -335,8 +366,7 @@ TEST(T54, RefusalLeavesTheLastFactorInPlace)
             EXPECT_EQ(module.VcfAlpha, before.VcfAlpha);
             EXPECT_EQ(module.VcfFormat, before.VcfFormat);
         }
-        ASSERT_EQ(VcfCalculate(module, table, density, "30", VcfDecimals::Five, kEnglish).kind,
-                  Kind::Factor);
+        ASSERT_TRUE(IsFactor(VcfCalculate(module, table, density, "30", VcfDecimals::Five, kEnglish)));
         EXPECT_EQ(module.VcfInputError, 0);
     }
 }
@@ -352,10 +382,10 @@ TEST(T54, TextThatIsNoNumberIsRefusedBeforeAnyLimit)
         for (const auto& [density, temperature] : inputs) {
             SCOPED_TRACE(Trace(table, density, temperature));
             T54 module;
-            const VcfOutcome outcome =
+            const Outcome outcome =
                 VcfCalculate(module, table, density, temperature, VcfDecimals::Four, kEnglish);
-            EXPECT_EQ(outcome.kind, Kind::NotNumeric);
-            EXPECT_EQ(outcome.refusal.box, VcfBox::None);
+            EXPECT_TRUE(outcome.IsNotNumeric());
+            EXPECT_EQ(outcome.messages.at(0).box, "");
             EXPECT_EQ(module.VcfInputError, 1);
         }
     }
@@ -364,12 +394,12 @@ TEST(T54, TextThatIsNoNumberIsRefusedBeforeAnyLimit)
 TEST(T54, LocaleDecimalCommaInAndOut)
 {
     T54 module;
-    EXPECT_EQ(module.Vcf54B("812,3", "20,37", VcfDecimals::Five, kGerman).text, "0,99517");
+    EXPECT_EQ(FactorText(module.Vcf54B("812,3", "20,37", VcfDecimals::Five, kGerman)), "0,99517");
     EXPECT_EQ(module.VcfDensity, 812.5f);
-    EXPECT_EQ(module.Vcf54A("850", "30", VcfDecimals::Four, kGerman).text, "0,9872");
-    EXPECT_EQ(module.VcfDin51757("508,2", "30", VcfDecimals::Five, kGerman).text, "0,95342");
+    EXPECT_EQ(FactorText(module.Vcf54A("850", "30", VcfDecimals::Four, kGerman)), "0,9872");
+    EXPECT_EQ(FactorText(module.VcfDin51757("508,2", "30", VcfDecimals::Five, kGerman)), "0,95342");
     // A thousand and eighty under a decimal comma, not a density of about one.
-    EXPECT_EQ(module.Vcf54A("1.080", "30", VcfDecimals::Four, kGerman).refusal.text,
+    EXPECT_EQ(module.Vcf54A("1.080", "30", VcfDecimals::Four, kGerman).messages.at(0).text,
               "Density must be less than 1075.0 kg/m³");
 }
 
@@ -380,7 +410,7 @@ TEST(T54, EachTableRunsItsOwnProcedure)
     ExpectFactors(VcfTable::D54, "850", "30", "0.9889", "0.98888");
     T54 module;
     EXPECT_EQ(VcfCalculate(module, VcfTable::Din51757, "850", "30", VcfDecimals::Four, kEnglish)
-                  .refusal.title,
+                  .messages.at(0).title,
               kDinTitle);
 }
 
@@ -423,8 +453,7 @@ TEST(T54, Din51757Factors)
     }
 
     T54 module;
-    ASSERT_EQ(module.VcfDin51757("508.2", "30.37", VcfDecimals::Five, kEnglish).kind,
-              Kind::Factor);
+    ASSERT_TRUE(IsFactor(module.VcfDin51757("508.2", "30.37", VcfDecimals::Five, kEnglish)));
     EXPECT_EQ(module.VcfDensity, 508.2f);
     EXPECT_EQ(module.VcfTemp, 30.37f);
     EXPECT_EQ(module.VcfAlphaGiven, 0);
@@ -433,28 +462,28 @@ TEST(T54, Din51757Factors)
 TEST(T54, Din51757Refusals)
 {
     const LimitRow rows[] = {
-        {"499.9", "30", VcfBox::Density, "Density must be greater than 500.0 kg/m³"},
-        {"650.1", "30", VcfBox::Density, "Density must be less than 650.0 kg/m³"},
+        {"499.9", "30", kVcfDensityBox, "Density must be greater than 500.0 kg/m³"},
+        {"650.1", "30", kVcfDensityBox, "Density must be less than 650.0 kg/m³"},
         // Table 54 would take 700; DIN does not.
-        {"700", "30", VcfBox::Density, "Density must be less than 650.0 kg/m³"},
-        {"700", "1E+39", VcfBox::Density, "Density must be less than 650.0 kg/m³"},
-        {"-1E+300", "30", VcfBox::Density, "Density must be greater than 500.0 kg/m³"},
+        {"700", "30", kVcfDensityBox, "Density must be less than 650.0 kg/m³"},
+        {"700", "1E+39", kVcfDensityBox, "Density must be less than 650.0 kg/m³"},
+        {"-1E+300", "30", kVcfDensityBox, "Density must be greater than 500.0 kg/m³"},
         // Beyond single precision.
-        {"508", "1E+39", VcfBox::Temperature, "Temperature is too far from 15ºC"},
-        {"508", "-1E+39", VcfBox::Temperature, "Temperature is too far from 15ºC"},
+        {"508", "1E+39", kVcfTempBox, "Temperature is too far from 15ºC"},
+        {"508", "-1E+39", kVcfTempBox, "Temperature is too far from 15ºC"},
         // Held in single precision, but the factor is not.
-        {"508", "1E+25", VcfBox::Temperature, "Temperature is too far from 15ºC"},
-        {"645", "-3E+38", VcfBox::Temperature, "Temperature is too far from 15ºC"},
+        {"508", "1E+25", kVcfTempBox, "Temperature is too far from 15ºC"},
+        {"645", "-3E+38", kVcfTempBox, "Temperature is too far from 15ºC"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.density) + " / " + row.temperature);
         T54 module;
-        const VcfOutcome outcome =
+        const Outcome outcome =
             module.VcfDin51757(row.density, row.temperature, VcfDecimals::Five, kEnglish);
-        ASSERT_EQ(outcome.kind, Kind::Refused);
-        EXPECT_EQ(outcome.refusal.title, kDinTitle);
-        EXPECT_EQ(outcome.refusal.text, row.text);
-        EXPECT_EQ(outcome.refusal.box, row.box);
+        ASSERT_EQ(outcome.messages.size(), 1u);
+        EXPECT_EQ(outcome.messages.at(0).title, kDinTitle);
+        EXPECT_EQ(outcome.messages.at(0).text, row.text);
+        EXPECT_EQ(outcome.messages.at(0).box, row.box);
         EXPECT_EQ(module.VcfInputError, 1);
     }
 }
@@ -463,10 +492,10 @@ TEST(T54, Din51757Refusals)
 TEST(T54, Din51757FarTemperatureStillHeld)
 {
     T54 module;
-    const VcfOutcome outcome = module.VcfDin51757("508", "1E+19", VcfDecimals::Five, kEnglish);
-    ASSERT_EQ(outcome.kind, Kind::Factor);
-    EXPECT_EQ(outcome.text, "-913385800000000000000000000000000.00000");
-    EXPECT_EQ(module.VcfDin51757("508", "-1E+19", VcfDecimals::Four, kEnglish).text,
+    const Outcome outcome = module.VcfDin51757("508", "1E+19", VcfDecimals::Five, kEnglish);
+    ASSERT_TRUE(IsFactor(outcome));
+    EXPECT_EQ(FactorText(outcome), "-913385800000000000000000000000000.00000");
+    EXPECT_EQ(FactorText(module.VcfDin51757("508", "-1E+19", VcfDecimals::Four, kEnglish)),
               "-913385800000000000000000000000000.0000");
 }
 
