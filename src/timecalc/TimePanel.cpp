@@ -1,7 +1,9 @@
 #include "timecalc/TimePanel.h"
 
 #include "ui/Controls.h"
+#include "ui/LocaleNumbers.h"
 #include "ui/Look.h"
+#include "ui/ShowOutcome.h"
 #include "timecalc/CalendarButton.h"
 
 #include <QDateEdit>
@@ -137,6 +139,9 @@ void TimePanel::Build()
     CmdDateElapse_ = MakeButton(panel_, "CmdDateElapse", "Calculate", {120, 3000, 975, 495});
     for (QPushButton* button : {CmdDateFrom_, CmdDateTo_, CmdDateElapse_})
         NoTabStop(button);
+    connect(CmdDateFrom_, &QPushButton::clicked, this, &TimePanel::CmdDateFrom_Click);
+    connect(CmdDateTo_, &QPushButton::clicked, this, &TimePanel::CmdDateTo_Click);
+    connect(CmdDateElapse_, &QPushButton::clicked, this, &TimePanel::CmdDateElapse_Click);
 
     QWidget* tabOrder[] = {DTPDate_[0], DTPDate_[1], DTPDate_[2], DTPDate_[3],
                            TxtDate_[5], TxtDate_[6], TxtDate_[4]};
@@ -192,6 +197,47 @@ void TimePanel::TxtDate_Click(int Index)
     default:
         break;
     }
+}
+
+double TimePanel::ReadDateTime(int datePicker, int timePicker) const
+{
+    // Only the date of the one and the time of day of the other count.
+    const QDate date = DTPDate_[datePicker]->date();
+    const QTime time = DTPDate_[timePicker]->time();
+    return DayCount({date.year(), date.month(), date.day()}, {time.hour(), time.minute(), time.second()});
+}
+
+SpanTexts TimePanel::Span() const
+{
+    return {ToStd(TxtDate_[4]->text()), ToStd(TxtDate_[5]->text()), ToStd(TxtDate_[6]->text())};
+}
+
+void TimePanel::ShowSpanOutcome(const SpanOutcome& result, int datePicker, int timePicker)
+{
+    ShowOutcome(this, result.outcome);
+    if (!result.end)
+        return;
+    // Set as values, never as two-digit-year text, so no locale can move the day.
+    const PickerDateTime& end = *result.end;
+    DTPDate_[datePicker]->setDateTime(QDateTime(QDate(end.day.year, end.day.month, end.day.day), QTime(0, 0)));
+    DTPDate_[timePicker]->setTime(QTime(end.hour, end.minute));
+}
+
+void TimePanel::CmdDateElapse_Click()
+{
+    const double to = ReadDateTime(2, 3);
+    const double from = ReadDateTime(0, 1);
+    ShowOutcome(this, DateElapse(from, to, CurrentNumberFormat()));
+}
+
+void TimePanel::CmdDateTo_Click()
+{
+    ShowSpanOutcome(DateTo(ReadDateTime(0, 1), Span(), CurrentNumberFormat()), 2, 3);
+}
+
+void TimePanel::CmdDateFrom_Click()
+{
+    ShowSpanOutcome(DateFrom(ReadDateTime(2, 3), Span(), CurrentNumberFormat()), 0, 1);
 }
 
 }  // namespace zelvo::timecalc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include "timecalc/DateCalc.h"
 #include "ui/Panel.h"
 
 #include <array>
@@ -35,7 +36,15 @@ private:
     void DTPDateSet2_CloseUp();
     void DTPDateSet_CloseUp();
     void TxtDate_Click(int Index);
+    void CmdDateElapse_Click();
+    void CmdDateTo_Click();
+    void CmdDateFrom_Click();
     QDateTime Present() const;
+    // The day count of a date picker's day and a time picker's time of day.
+    double ReadDateTime(int datePicker, int timePicker) const;
+    SpanTexts Span() const;
+    // Shows the outcome, then puts a computed end into its pickers.
+    void ShowSpanOutcome(const SpanOutcome& result, int datePicker, int timePicker);
 
     QWidget* panel_;
     Clock clock_;

@@ -347,5 +347,152 @@ INSTANTIATE_TEST_SUITE_P(
                    QDate(2026, 3, 20)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- The three Calculate buttons.
+
+class TimePanelCalculateTest : public TimePanelTest {
+protected:
+    void SetUp() override
+    {
+        TimePanelTest::SetUp();
+        ClickTab(5);
+    }
+    void SetEnd(const char* date, const char* time, const QDateTime& value)
+    {
+        Picker(date)->setDate(value.date());
+        Picker(time)->setTime(value.time());
+    }
+    // The two ends as the user reads them off the pickers.
+    std::array<QDateTime, 2> Ends() const
+    {
+        return {QDateTime(Picker("DTPDate_0")->date(), Picker("DTPDate_1")->time()),
+                QDateTime(Picker("DTPDate_2")->date(), Picker("DTPDate_3")->time())};
+    }
+};
+
+TEST_F(TimePanelCalculateTest, EachButtonWritesTheSpanAndItsEnd)
+{
+    struct Row {
+        const char* name;
+        const char* button;
+        QDateTime from;
+        QDateTime to;
+        // Typed after a click in each box: hours, minutes, decimal hours.
+        std::array<const char*, 3> typed;
+        BoxTexts after;  // TxtDate 4, 5, 6, 0
+        QDateTime fromAfter;
+        QDateTime toAfter;
+        const char* shown;  // the computed date and time as the pickers show them
+    };
+    const QDateTime at10(QDate(2002, 8, 28), QTime(10, 0));
+    const std::vector<Row> rows = {
+        {"elapsed", "CmdDateElapse", {QDate(2002, 8, 28), QTime(9, 10)}, {QDate(2002, 8, 29), QTime(17, 45)},
+         {"", "", "7"}, {"32.5833", "32", "35", "1.36"},
+         {QDate(2002, 8, 28), QTime(9, 10)}, {QDate(2002, 8, 29), QTime(17, 45)}, nullptr},
+        {"to across the year end", "CmdDateTo", {QDate(2002, 12, 31), QTime(23, 30)}, at10,
+         {"1", "45", ""}, {"1.7500", "1", "45", ".07"},
+         {QDate(2002, 12, 31), QTime(23, 30)}, {QDate(2003, 1, 1), QTime(1, 15)}, "1/1/2003 1:15"},
+        {"to 59 minutes to the second", "CmdDateTo", at10, at10,
+         {"", "59", ""}, {"0.9833", "0", "59", ".04"}, at10, {QDate(2002, 8, 28), QTime(10, 59)},
+         "8/28/2002 10:59"},
+        {"from grouped decimal hours", "CmdDateFrom", at10, at10,
+         {"", "", "1,234.5"}, {"1,234.5", "1234", "30", "51.44"},
+         {QDate(2002, 7, 7), QTime(23, 30)}, at10, "7/7/2002 23:30"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FillBoxes({"", "", "", "9.99"});
+        SetEnd("DTPDate_0", "DTPDate_1", row.from);
+        SetEnd("DTPDate_2", "DTPDate_3", row.to);
+        const char* boxes[] = {"TxtDate_5", "TxtDate_6", "TxtDate_4"};
+        for (std::size_t i = 0; i < 3; ++i)
+            if (*row.typed[i]) {
+                Click(boxes[i]);
+                Type(boxes[i], row.typed[i]);
+            }
+        Click(row.button);
+
+        ExpectBoxes(row.after);
+        EXPECT_EQ(Ends(), (std::array<QDateTime, 2>{row.fromAfter, row.toAfter}));
+        // The computed date is a day at midnight.
+        const bool from = QString(row.button) == "CmdDateFrom";
+        EXPECT_EQ(Picker(from ? "DTPDate_0" : "DTPDate_2")->time(), QTime(0, 0));
+        if (row.shown) {
+            EXPECT_EQ(Picker(from ? "DTPDate_0" : "DTPDate_2")->text() + " " +
+                          Picker(from ? "DTPDate_1" : "DTPDate_3")->text(),
+                      row.shown);
+        }
+    }
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(TimePanelCalculateTest, RefusalsChangeNothingAndFocusTheSpan)
+{
+    struct Row {
+        const char* name;
+        const char* button;
+        QDateTime from;
+        QDateTime to;
+        BoxTexts boxes;  // TxtDate 4, 5, 6, 0
+        const char* text;
+        const char* focus;
+    };
+    const QDateTime at10(QDate(2002, 8, 28), QTime(10, 0));
+    const QDateTime last(QDate(9999, 12, 31), QTime(23, 30));
+    const QDateTime first(QDate(1601, 1, 1), QTime(0, 30));
+    const std::vector<Row> rows = {
+        {"no span for To", "CmdDateTo", at10, at10, {"", "", "", "1.36"},
+         "Insufficient data for calculation", "TxtDate_4"},
+        {"no number for From", "CmdDateFrom", at10, at10, {"abc", "x", "", "1.36"},
+         "Insufficient data for calculation", "TxtDate_4"},
+        // Not even the "0" of the empty minutes box goes in.
+        {"To past 9999", "CmdDateTo", last, last, {"", "1", "", "1.36"},
+         "The span gives a date outside the years 1601 to 9999", "TxtDate_5"},
+        {"From before 1601", "CmdDateFrom", first, first, {"0.5002", "", "", "1.36"},
+         "The span gives a date outside the years 1601 to 9999", "TxtDate_4"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        warnings.clear();
+        FillBoxes(row.boxes);
+        SetEnd("DTPDate_0", "DTPDate_1", row.from);
+        SetEnd("DTPDate_2", "DTPDate_3", row.to);
+        Picker("DTPDate_0")->setFocus();
+        Click(row.button);
+
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].title, "Input problem");
+        EXPECT_EQ(warnings[0].text, row.text);
+        EXPECT_EQ(FocusName(), row.focus);
+        ExpectBoxes(row.boxes);
+        EXPECT_EQ(Ends(), (std::array<QDateTime, 2>{row.from, row.to}));
+    }
+}
+
+class TimePanelEndLocaleTest : public TimePanelCalculateTest,
+                               public ::testing::WithParamInterface<LocaleRow> {
+protected:
+    TimePanelEndLocaleTest() { locale = GetParam().locale; }
+};
+
+// The end is set as a day, so a month-first locale or a two-digit-year window moves nothing.
+TEST_P(TimePanelEndLocaleTest, TheEndOfASpanIsTheComputedDayInEveryLocale)
+{
+    SetEnd("DTPDate_0", "DTPDate_1", {QDate(2029, 12, 31), QTime(23, 30)});
+    Click("TxtDate_4");
+    Type("TxtDate_4", "1");
+    Click("CmdDateTo");
+    EXPECT_EQ(Ends()[1], QDateTime(QDate(2030, 1, 1), QTime(0, 30)));
+    EXPECT_EQ(Picker("DTPDate_2")->text(), GetParam().dateText);
+    EXPECT_EQ(Picker("DTPDate_3")->text(), "0:30");
+    EXPECT_TRUE(warnings.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TimePanelEndLocaleTest,
+    ::testing::Values(LocaleRow{"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "1/1/2030"},
+                      LocaleRow{"en_GB", QLocale(QLocale::English, QLocale::UnitedKingdom), "01/01/2030"},
+                      LocaleRow{"de_DE", QLocale(QLocale::German, QLocale::Germany), "01.01.2030"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace
 }  // namespace zelvo::test
