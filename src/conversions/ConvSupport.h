@@ -1,0 +1,28 @@
+#pragma once
+
+// Helpers the conversion blocks share; not part of the library's interface.
+
+#include "conversions/Conversions.h"
+
+#include <optional>
+
+namespace zelvo::conversions::detail {
+
+// The value of box index when its text is a number under the locale.
+std::optional<double> Read(const ConvTexts& texts, int index, const runtime::NumberFormat& format);
+
+// The box to convert from among first..last: the named one when it lies there and holds a number,
+// else the only box there that holds one (as if the user had clicked it); none otherwise.
+std::optional<int> SourceBox(const ConvTexts& texts, int named, int first, int last,
+                             const runtime::NumberFormat& format);
+
+// The refusal for a value whose conversion leaves the range of double precision.
+runtime::Outcome TooLarge(int sourceBox);
+
+// A whole number as plain text ("3", "-4", "12"), never with an exponent or "-0".
+std::string WholeText(double value);
+
+// value as its 15-significant-digit decimal, as a plain text of it reads back.
+double Significant15(double value);
+
+}  // namespace zelvo::conversions::detail
