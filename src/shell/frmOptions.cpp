@@ -167,6 +167,10 @@ void frmOptions::BuildTabStrip(const Clock& clock)
     tbsOptions_ = new TabStrip(this);
     tbsOptions_->setObjectName("tbsOptions");
     tbsOptions_->setFont(DesignFont("MS Sans Serif", 8.25));
+    // The tabs take the button face, not the window's orange, so they stand out as tabs.
+    QPalette tabs = tbsOptions_->palette();
+    tabs.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    tbsOptions_->setPalette(tabs);
     for (const PanelRow& tab : kPanels)
         tbsOptions_->addTab(QString::fromUtf8(tab.caption), ToolTip(tab));
     // The headers take the 720 twips between the strip's top and the panels.

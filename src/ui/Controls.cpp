@@ -2,6 +2,7 @@
 
 #include "ui/Look.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -39,11 +40,15 @@ void Button::paintEvent(QPaintEvent*)
 
 void SetBackground(QWidget* widget, std::uint32_t colour)
 {
+    // Only the control's own face takes the colour: a container's colour must not reach the
+    // white fields of its pickers and indicators, nor the face of its plain buttons.
     QPalette palette = widget->palette();
     const QColor c = DesignColour(colour);
     palette.setColor(QPalette::Window, c);
-    palette.setColor(QPalette::Base, c);
-    palette.setColor(QPalette::Button, c);
+    if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractScrollArea*>(widget))
+        palette.setColor(QPalette::Base, c);
+    if (qobject_cast<QAbstractButton*>(widget))  // a button's face, an option's caption ground
+        palette.setColor(QPalette::Button, c);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

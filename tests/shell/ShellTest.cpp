@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <gtest/gtest-spi.h>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -142,6 +144,7 @@ TEST_F(ShellTest, NumbertestShowsTheSharedMessage)
 TEST_F(ShellTest, TheRealMessageBoxIsAModalWarningClosedByEsc)
 {
     ui::SetWarningHook({});
+    modalExpected = true;
     QString title, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QTimer::singleShot(0, [&] {
@@ -157,6 +160,42 @@ TEST_F(ShellTest, TheRealMessageBoxIsAModalWarningClosedByEsc)
     EXPECT_EQ(text, "Input must be numeric");
     EXPECT_EQ(icon, QMessageBox::Warning);
     EXPECT_TRUE(window->isVisible());  // Esc in the box closes only the box
+}
+
+// The window's orange stays on the window: indicators and picker fields are white, plain buttons
+// and tabs take the button face, so they read as live controls.
+TEST_F(ShellTest, ContainerColoursDoNotReachFieldsIndicatorsOrPlainButtons)
+{
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    const QColor white = QApplication::palette().color(QPalette::Base);
+    for (const char* name : {"cmdCancel", "CmdAbout", "tbsOptions"}) {
+        SCOPED_TRACE(name);
+        const QPalette palette = Find<QWidget>(name)->palette();
+        EXPECT_EQ(palette.color(QPalette::Button), face);
+        if (QByteArray(name) == "tbsOptions") {
+            EXPECT_EQ(palette.color(QPalette::Window), face);
+        }
+    }
+    for (const char* name : {"OptVCFTableA", "DTPDate_0", "DTPDate_1"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Find<QWidget>(name)->palette().color(QPalette::Base), white);
+    }
+}
+
+// The fixture's own guard: a dialog no test expects fails the test at once instead of hanging it.
+TEST_F(ShellTest, AnUnexpectedModalDialogFailsTheTestInsteadOfHangingIt)
+{
+    ui::SetWarningHook({});
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_NONFATAL_FAILURE(ui::numbertest(), "unexpected modal dialog \"Input error\"");
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ShellTest, AMissingControlFailsTheTestWithoutCrashing)
+{
+    EXPECT_NONFATAL_FAILURE(EXPECT_THROW(Find<QLineEdit>("NoSuchBox"), MissingControl), "no control named NoSuchBox");
 }
 
 TEST(Centring, HalvesTheDifferenceInSinglePrecisionTwips)

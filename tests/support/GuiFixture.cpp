@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QApplication>
+#include <QDialog>
 #include <QTest>
 
 namespace zelvo::test {
@@ -15,8 +16,23 @@ void GuiTest::SetUp()
 {
     QLocale::setDefault(locale);
     ui::SetWarningHook([this](const QString& title, const QString& text) {
-        warnings.push_back({title, text});
+        warnings.push_back({title, text, FocusName()});
+        if (duringWarning)
+            duringWarning();
     });
+    watchdog_ = new QTimer;
+    watchdog_->setInterval(100);
+    QObject::connect(watchdog_, &QTimer::timeout, [this] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modalExpected)
+            return;
+        ADD_FAILURE() << "unexpected modal dialog \"" << modal->windowTitle().toStdString() << "\"";
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    });
+    watchdog_->start();
     window = std::make_unique<shell::frmOptions>([this] { return now; });
     window->show();
     QApplication::setActiveWindow(window.get());
@@ -25,6 +41,8 @@ void GuiTest::SetUp()
 
 void GuiTest::TearDown()
 {
+    delete watchdog_;
+    watchdog_ = nullptr;
     window.reset();
     ui::SetWarningHook({});
     QLocale::setDefault(QLocale::c());

@@ -7,7 +7,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QString>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -29,22 +31,30 @@ struct Placement {
 
 // A fresh calculator window per test, shown offscreen under a pinned locale and clock, with
 // every message recorded instead of shown.
+// A modal dialog that no test expects (anything but a recorded warning) is rejected within a
+// fraction of a second and fails the test, so a test never waits for the suite's timeout.
 class GuiTest : public ::testing::Test {
 protected:
     struct Warning {
         QString title;
         QString text;
+        QString focus;  // the control that had the focus while the warning was up
     };
+    // Thrown by Find when a control is missing: the test fails there instead of dereferencing null.
+    struct MissingControl {};
 
     void SetUp() override;
     void TearDown() override;
 
-    // Finds a control by its design name; fails the test when it is missing.
+    // Finds a control by its design name; a missing one fails the test and ends it.
     template <typename T = QWidget>
     T* Find(const QString& name) const
     {
         T* widget = window->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << "no control named " << name.toStdString();
+        if (!widget) {
+            ADD_FAILURE() << "no control named " << name.toStdString();
+            throw MissingControl{};
+        }
         return widget;
     }
     QLineEdit* Box(const QString& name) const { return Find<QLineEdit>(name); }
@@ -67,8 +77,15 @@ protected:
     // The pinned present; tests may move it before an action.
     QDateTime now{QDate(2026, 3, 14), QTime(9, 5, 47)};
     std::vector<Warning> warnings;
+    // Runs while each recorded warning is up (the moment the user would see the window behind it).
+    std::function<void()> duringWarning;
     std::unique_ptr<shell::frmOptions> window;
     QLocale locale{QLocale::English, QLocale::UnitedStates};
+    // A test that shows a real modal dialog on purpose, and closes it itself, sets this first.
+    bool modalExpected = false;
+
+private:
+    QTimer* watchdog_ = nullptr;
 };
 
 }  // namespace zelvo::test

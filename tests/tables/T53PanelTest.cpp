@@ -221,10 +221,7 @@ TEST_F(T53PanelTest, AResultOutsideTheStandardStaysShownAndTheFocusGoesWhereItsW
          "Density result must be less than 1075.0 kg/m³", "txtT53Result"},
     };
     QString resultDuringWarning;
-    ui::SetWarningHook([&](const QString& title, const QString& text) {
-        warnings.push_back({title, text});
-        resultDuringWarning = Text("txtT53Result");
-    });
+    duringWarning = [&] { resultDuringWarning = Text("txtT53Result"); };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         warnings.clear();
@@ -260,10 +257,7 @@ TEST_F(T53PanelTest, RefusalWarnsFirstThenEmptiesAndFocusesTheRefusedBox)
     };
     const Row* current = nullptr;
     QString boxTextDuringWarning;
-    ui::SetWarningHook([&](const QString& title, const QString& text) {
-        warnings.push_back({title, text});
-        boxTextDuringWarning = Text(current->box);
-    });
+    duringWarning = [&] { boxTextDuringWarning = Text(current->box); };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         current = &row;
@@ -299,11 +293,6 @@ TEST_F(T53PanelTest, TextThatIsNoNumberGivesOneMessageAndEmptiesNothing)
         {"", "30"},
         {"8,50", "30"},  // a grouping the locale does not put there
     };
-    QString focusDuringWarning;
-    ui::SetWarningHook([&](const QString& title, const QString& text) {
-        warnings.push_back({title, text});
-        focusDuringWarning = FocusName();
-    });
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.density) + " / " + row.temperature);
         warnings.clear();
@@ -316,7 +305,7 @@ TEST_F(T53PanelTest, TextThatIsNoNumberGivesOneMessageAndEmptiesNothing)
         EXPECT_EQ(warnings[0].text, "Input must be numeric");
         EXPECT_EQ(Text("TxtT53Density"), row.density);
         EXPECT_EQ(Text("TxtT53Temp"), row.temperature);
-        EXPECT_EQ(FocusName(), focusDuringWarning);
+        EXPECT_EQ(FocusName(), warnings[0].focus);
         EXPECT_EQ(Text("txtT53Result"), "");
     }
 }

@@ -222,10 +222,7 @@ TEST_F(VcfPanelTest, RefusalWarnsFirstThenEmptiesAndFocusesTheRefusedBox)
     // What the user sees while the message is open.
     const Row* current = nullptr;
     QString boxTextDuringWarning;
-    ui::SetWarningHook([&](const QString& title, const QString& text) {
-        warnings.push_back({title, text});
-        boxTextDuringWarning = Text(current->box);
-    });
+    duringWarning = [&] { boxTextDuringWarning = Text(current->box); };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
         current = &row;
@@ -269,11 +266,6 @@ TEST_F(VcfPanelTest, TextThatIsNoNumberGivesOneMessageAndEmptiesNothing)
         {"OptDin51", "", "30"},
         {"OptDin51", "508", "1e"},
     };
-    QString focusDuringWarning;
-    ui::SetWarningHook([&](const QString& title, const QString& text) {
-        warnings.push_back({title, text});
-        focusDuringWarning = FocusName();
-    });
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.density) + " / " + row.temperature);
         warnings.clear();
@@ -289,7 +281,7 @@ TEST_F(VcfPanelTest, TextThatIsNoNumberGivesOneMessageAndEmptiesNothing)
         EXPECT_EQ(Text("txtVCFDENSITY"), row.density);
         EXPECT_EQ(Text("txtVCFTEMP"), row.temperature);
         EXPECT_EQ(Text("TxtLitresObs"), "1000");
-        EXPECT_EQ(FocusName(), focusDuringWarning);
+        EXPECT_EQ(FocusName(), warnings[0].focus);
         EXPECT_EQ(Text("txtVCFRESULT"), "");
         EXPECT_EQ(Text("TxtLitresSTD"), "");
     }
