@@ -23,6 +23,15 @@ using namespace zelvo::ui;
 namespace {
 
 constexpr std::uint32_t kWindowColour = 0x0080C0FF;
+constexpr std::uint32_t kTitleGround = 0x00E0E0E0;
+constexpr std::uint32_t kServicesGround = 0x00C0E0FF;
+constexpr std::uint32_t kServicesText = 0x000000C0;
+
+// Form_KeyDown's key code and shift state, as the design's key events give them.
+constexpr int kKeyTab = 9;
+constexpr int kShiftMask = 1;
+constexpr int kCtrlMask = 2;
+constexpr int kAltMask = 4;
 constexpr Twips kClientArea{0, 0, 14925, 8175};
 
 using PanelFactory = Panel* (*)(const PanelContext&, QWidget*);
@@ -126,7 +135,7 @@ void frmOptions::BuildHeader()
     title->setFont(DesignFont("Georgia", 14.25, Bold | Italic | Underline));
     title->setAlignment(Qt::AlignCenter);
     title->setFrameShape(QFrame::Box);
-    SetBackground(title, 0x00E0E0E0);
+    SetBackground(title, kTitleGround);
 
     MakeLine(this, "Line1", 8400, 120, 8400, 8040);
 
@@ -138,8 +147,8 @@ void frmOptions::BuildHeader()
     services->setAlignment(Qt::AlignCenter);
     services->setWordWrap(true);
     services->setFrameShape(QFrame::Box);
-    SetBackground(services, 0x00C0E0FF);
-    SetTextColour(services, 0x000000C0);
+    SetBackground(services, kServicesGround);
+    SetTextColour(services, kServicesText);
 
     auto* address = new QPlainTextEdit(this);
     address->setObjectName("txtAddress");
@@ -217,9 +226,7 @@ void frmOptions::cmdCancel_Click()
 
 bool frmOptions::Form_KeyDown(int keyCode, int shift)
 {
-    constexpr int kTab = 9;
-    constexpr int kCtrl = 2;
-    if (keyCode != kTab || shift != kCtrl)
+    if (keyCode != kKeyTab || shift != kCtrlMask)
         return false;
     const int i = tbsOptions_->currentIndex() + 1;
     tbsOptions_->setCurrentIndex(i == tbsOptions_->count() ? 0 : i);
@@ -243,12 +250,12 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event)
     }
     int shift = 0;
     if (key->modifiers() & Qt::ShiftModifier)
-        shift |= 1;
+        shift |= kShiftMask;
     if (key->modifiers() & Qt::ControlModifier)
-        shift |= 2;
+        shift |= kCtrlMask;
     if (key->modifiers() & Qt::AltModifier)
-        shift |= 4;
-    const int keyCode = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ? 9 : -1;
+        shift |= kAltMask;
+    const int keyCode = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ? kKeyTab : -1;
     return Form_KeyDown(keyCode, shift);
 }
 

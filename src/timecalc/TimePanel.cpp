@@ -124,7 +124,7 @@ void TimePanel::Build()
     elapse->setFont(DesignFont("MS Sans Serif", 9.75, Bold));
     for (const LabelDesign& label : kSpanLabels)
         MakeLabel(elapse, label);
-    SetTextColour(MakeLine(elapse, "Line2", 3840, 240, 3840, 960), 0x80000003);
+    SetTextColour(MakeLine(elapse, "Line2", 3840, 240, 3840, 960), kInactiveTitle);
 
     for (const BoxDesign& box : kSpanBoxes)
         TxtDate_[box.index] = MakeInputBox(panel_, box.name, box.at);

@@ -30,5 +30,6 @@ inline constexpr std::uint32_t kInputYellow = 0x0080FFFF;
 inline constexpr std::uint32_t kResultGrey = 0x00E0E0E0;
 inline constexpr std::uint32_t kCalcBlue = 0x00FF8080;
 inline constexpr std::uint32_t kWindowText = 0x80000008;
+inline constexpr std::uint32_t kInactiveTitle = 0x80000003;
 
 }  // namespace zelvo::ui
