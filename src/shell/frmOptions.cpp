@@ -5,6 +5,9 @@
 #include "shell/TabStrip.h"
 #include "ui/Controls.h"
 #include "ui/Look.h"
+#include "pipeline/CapacityPanel.h"
+#include "pipeline/HeadPanel.h"
+#include "pipeline/SurgePanel.h"
 #include "tables/T53Panel.h"
 #include "tables/VcfPanel.h"
 #include "timecalc/TimePanel.h"
@@ -60,12 +63,12 @@ const PanelRow kPanels[frmOptions::kPanelCount] = {
      7365, 4275, false, &Make<tables::T53Panel>},
     {"Conversions", "Various conversions", "Standard Volume, Volume, Weight, Gravity and Temperature Conversion",
      7365, 4275, true, &Make<Panel>},
-    {"Pipeline Capacity", nullptr, nullptr, 7395, 4305, true, &Make<Panel>},
+    {"Pipeline Capacity", nullptr, nullptr, 7395, 4305, true, &Make<pipeline::CapacityPanel>},
     {"Time Calculations", nullptr, nullptr, 7395, 4260, true, &Make<timecalc::TimePanel>},
     {"Pipe Flow/Press", nullptr, "Pipeline Pressure or Flow Determination", 7365, 4275, true, &Make<Panel>},
     {"Pressure Surge", nullptr, "Limitation of flow rate to avoid a damaging pressure surge", 7395, 4305, true,
-     &Make<Panel>},
-    {"Head Pressure", nullptr, nullptr, 7365, 4260, true, &Make<Panel>},
+     &Make<pipeline::SurgePanel>},
+    {"Head Pressure", nullptr, nullptr, 7365, 4260, true, &Make<pipeline::HeadPanel>},
 };
 
 // Back to front: the later a panel comes here, the nearer the front it lies.

@@ -94,6 +94,8 @@ QLabel* MakeLabel(QWidget* parent, const LabelDesign& design)
     label->setFont(DesignFont("MS Sans Serif", design.points, design.style));
     if (design.centred)
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    if (design.wrap)
+        label->setWordWrap(true);
     if (design.title) {
         label->setWordWrap(true);
         SetTextColour(label, kWindowText);

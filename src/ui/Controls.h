@@ -55,6 +55,7 @@ struct LabelDesign {
     int style = 0;        // FontStyle flags
     bool title = false;
     bool centred = false;
+    bool wrap = false;    // a caption longer than the label goes on to further lines
 };
 QLabel* MakeLabel(QWidget* parent, const LabelDesign& design);
 
