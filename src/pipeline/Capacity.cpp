@@ -112,6 +112,8 @@ runtime::Outcome PipeVolCalc(const PipeVolInputs& inputs, const runtime::NumberF
 
 std::string PlainDecimal(double value, const runtime::NumberFormat& format)
 {
+    if (value == 0)
+        value = 0;  // a zero shows no sign
     char digits[32];
     // General form at 15 significant digits drops trailing zeros and needs no C locale.
     const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15).ptr;

@@ -125,6 +125,7 @@ TEST(PlainDecimalTest, ShortestWithAtMostFifteenDigits)
         {9.53, "9.53"},
         {2.87, "2,87", &kDeDe},
         {0, "0"},
+        {-0.0, "0"},
         {-5.5, "-5.5"},
         {1234567.25, "1234567.25"},  // no grouping
         {1.0 / 3, "0.333333333333333"},
