@@ -5,6 +5,7 @@
 #include "shell/TabStrip.h"
 #include "ui/Controls.h"
 #include "ui/Look.h"
+#include "conversions/ConversionsPanel.h"
 #include "pipeline/CapacityPanel.h"
 #include "pipeline/HeadPanel.h"
 #include "pipeline/SurgePanel.h"
@@ -62,7 +63,7 @@ const PanelRow kPanels[frmOptions::kPanelCount] = {
     {"Standard Density Conversion", "Observed density conversion to standard density", "ASTM Tables 53A, B and D",
      7365, 4275, false, &Make<tables::T53Panel>},
     {"Conversions", "Various conversions", "Standard Volume, Volume, Weight, Gravity and Temperature Conversion",
-     7365, 4275, true, &Make<Panel>},
+     7365, 4275, true, &Make<conversions::ConversionsPanel>},
     {"Pipeline Capacity", nullptr, nullptr, 7395, 4305, true, &Make<pipeline::CapacityPanel>},
     {"Time Calculations", nullptr, nullptr, 7395, 4260, true, &Make<timecalc::TimePanel>},
     {"Pipe Flow/Press", nullptr, "Pipeline Pressure or Flow Determination", 7365, 4275, true, &Make<Panel>},

@@ -38,6 +38,22 @@ void Button::paintEvent(QPaintEvent*)
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
+void Option::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect area = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+    if (fontMetrics().horizontalAdvance(text()) <= area.width()) {
+        QRadioButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_RadioButton, option);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+}
+
 void SetBackground(QWidget* widget, std::uint32_t colour)
 {
     // Only the control's own face takes the colour: a container's colour must not reach the
@@ -176,7 +192,7 @@ Indicator* MakeIndicatorButton(QWidget* parent, const char* name, const QString&
 
 QRadioButton* MakeOption(QWidget* parent, const char* name, const QString& caption, const Twips& at)
 {
-    return MakeIndicatorButton<QRadioButton>(parent, name, caption, at);
+    return MakeIndicatorButton<Option>(parent, name, caption, at);
 }
 
 QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, const Twips& at)

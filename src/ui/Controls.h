@@ -40,6 +40,18 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// An option button as the design has them: a click anywhere on it selects it, and its caption
+// wraps onto a second line when one line is too narrow for it; text() stays the caption as designed.
+class Option : public QRadioButton {
+    Q_OBJECT
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // Factories for the design's controls. Each sets the objectName to the design's name, places the
 // control in its container at the twips given, and applies the shared look of its kind.
 
