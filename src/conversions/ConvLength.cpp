@@ -74,7 +74,7 @@ Outcome Conversions::Length(const ConvView& view, const NumberFormat& format)
 
     // The row follows the feet as displayed, with their three decimals.
     const std::optional<runtime::Number> displayed = runtime::ParseNumber(shown[0], format);
-    const double feet = displayed ? displayed->value : runtime::RoundHalfEven(base / kFactors[0], 3);
+    const double feet = displayed ? displayed->value : base / kFactors[0];
     const double wholeFeet = runtime::WholeFloor(feet);
     const double inches = (feet - wholeFeet) * 12.0;
     double wholeInches = runtime::WholeFloor(inches);

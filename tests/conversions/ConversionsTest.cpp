@@ -495,6 +495,18 @@ TEST_F(ConversionsTest, QuartersWorkBeforeAnyFractionOptionIsClicked)
     EXPECT_EQ(Text(24), "1");
 }
 
+// A row derived from a very large length shows the digits the feet hold, plain, with no exponent.
+TEST_F(ConversionsTest, ARowFromAVeryLargeLengthIsPlainDigits)
+{
+    Select(ConvCategory::Lngth);
+    Enter(27, "1E+300");
+    EXPECT_TRUE(Calculate().messages.empty());
+    EXPECT_EQ(Text(22), "328083989501312" + std::string(283, '0'));
+    EXPECT_EQ(Text(23), "0");
+    EXPECT_EQ(Text(24), "0");
+    EXPECT_EQ(Text(25).substr(0, 20), "3,280,839,895,013,12");
+}
+
 // ---- Values beyond the range of double precision ----
 
 TEST_F(ConversionsTest, AConversionBeyondTheDoubleRangeIsRefusedAndWritesNothing)
