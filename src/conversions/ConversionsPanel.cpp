@@ -150,7 +150,7 @@ void ConversionsPanel::BuildValueBoxes()
         {.name = "lblConvLabel_22", .caption = "Feet", .at = Label(ParkLeft, 600, 735), .centred = true},
         {.name = "lblConvLabel_23", .caption = "Inches", .at = Label(ParkLeft, 600, 735), .centred = true},
         {.name = "lblConvLabel_24", .caption = "Rounded Fraction", .at = Label(ParkLeft, 480, 735, 615),
-         .centred = true},
+         .centred = true, .wrap = true},
         {.name = "lblConvLabel_25", .caption = "Feet", .at = Label(ParkLeft, 2160)},
         {.name = "lblConvLabel_26", .caption = "Inches", .at = Label(ParkLeft, 2760)},
         {.name = "lblConvLabel_27", .caption = "Millimetres", .at = Label(ParkLeft, 3360)},
@@ -203,7 +203,6 @@ void ConversionsPanel::BuildValueBoxes()
             lblConvLabel_[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
     }
     lblConvLabel_[1]->setVisible(false);
-    lblConvLabel_[24]->setWordWrap(true);
     txtConvText_[24]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -178,6 +178,7 @@ TEST_F(ConversionsPanelTest, CaptionsTagsColoursAndTabStopsAreAsDesigned)
         QWidget* w = Find<QWidget>(grey);
         EXPECT_EQ(w->palette().color(w->backgroundRole()), kGrey) << grey;
     }
+    EXPECT_TRUE(Find<QLabel>("lblConvLabel_24")->wordWrap());  // "Rounded Fraction" on two lines
     EXPECT_EQ(Box("txtConvLngthFrac")->palette().color(QPalette::Base), kResultGrey);
     EXPECT_FALSE(Box("GravTableText_1")->hasFrame());
 }
