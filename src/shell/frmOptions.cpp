@@ -8,6 +8,7 @@
 #include "conversions/ConversionsPanel.h"
 #include "pipeline/CapacityPanel.h"
 #include "pipeline/HeadPanel.h"
+#include "pipeline/PipeFlowPanel.h"
 #include "pipeline/SurgePanel.h"
 #include "tables/T53Panel.h"
 #include "tables/VcfPanel.h"
@@ -66,7 +67,8 @@ const PanelRow kPanels[frmOptions::kPanelCount] = {
      7365, 4275, true, &Make<conversions::ConversionsPanel>},
     {"Pipeline Capacity", nullptr, nullptr, 7395, 4305, true, &Make<pipeline::CapacityPanel>},
     {"Time Calculations", nullptr, nullptr, 7395, 4260, true, &Make<timecalc::TimePanel>},
-    {"Pipe Flow/Press", nullptr, "Pipeline Pressure or Flow Determination", 7365, 4275, true, &Make<Panel>},
+    {"Pipe Flow/Press", nullptr, "Pipeline Pressure or Flow Determination", 7365, 4275, true,
+     &Make<pipeline::PipeFlowPanel>},
     {"Pressure Surge", nullptr, "Limitation of flow rate to avoid a damaging pressure surge", 7395, 4305, true,
      &Make<pipeline::SurgePanel>},
     {"Head Pressure", nullptr, nullptr, 7365, 4260, true, &Make<pipeline::HeadPanel>},
@@ -108,6 +110,10 @@ frmOptions::frmOptions(timecalc::Clock clock, QWidget* parent) : QWidget(parent)
     address->raise();
     NoTabStop(MakeButton(this, "CmdAbout", "Conditions of Use and General Information",
                          {600, 7440, 2055, 495}));
+    // The pipe flow panel's reference document lies in front of these, its Close button in front of it.
+    for (const char* name : {"RtfPipeH", "CmdrtfPipeHclose"})
+        if (auto* control = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
+            control->raise();
     picOptions_[0]->raise();
 
     picOptions_[0]->FocusFirstInput();
