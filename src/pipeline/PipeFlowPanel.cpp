@@ -325,13 +325,23 @@ void PipeFlowPanel::CmdPipeHCalc_Click(int Index)
     if (Index == 0) {
         if (!number(17) && !number(18))
             return failAt(txtPipeHText_[18]);
-        ShowOutcome(this, module_.PipeHFlowCalc(Texts(), format));
+        Show(module_.PipeHFlowCalc(Texts(), format));
     }
     if (Index == 1) {
         if (!number(19) && !number(20))
             return failAt(txtPipeHText_[20]);
-        ShowOutcome(this, module_.PipeHPressCalc(Texts(), format));
+        Show(module_.PipeHPressCalc(Texts(), format));
     }
+}
+
+void PipeFlowPanel::Show(const runtime::Outcome& outcome)
+{
+    // As with the input checks, the box a message is about has the focus while it is shown.
+    for (const runtime::Message& message : outcome.messages)
+        if (message.then == runtime::Then::Focus)
+            if (auto* control = findChild<QWidget*>(ToQt(message.box)))
+                control->setFocus(Qt::OtherFocusReason);
+    ShowOutcome(this, outcome);
 }
 
 void PipeFlowPanel::EmptyResults(int keep)

@@ -44,6 +44,7 @@ private:
     void BuildReference(QWidget* surface);
     void SetTabOrder();
 
+    void Show(const runtime::Outcome& outcome);
     void EmptyResults(int keep = -1);
     PipeHTexts Texts() const;
 
