@@ -81,14 +81,14 @@ void PipeFlowPanel::BuildLabels()
         {.name = "Label5", .caption = "Pipeline Calculations", .at = {0, 0, 2895, 375}, .points = 12,
          .style = Bold | Underline, .title = true},
         {.name = "lblPipeHLabel_15", .caption = "Inlet", .at = {2640, 120, 495, 255}, .centred = true},
-        {.name = "lblPipeHLabel_16", .caption = "2nd section", .at = {3360, 120, 855, 375}},
-        {.name = "lblPipeHLabel_18", .caption = "3rd section (in series)", .at = {4320, 120, 1575, 255}},
+        {.name = "lblPipeHLabel_16", .caption = "2nd section", .at = {3360, 120, 855, 375}, .wrap = true},
+        {.name = "lblPipeHLabel_18", .caption = "3rd section (in series)", .at = {4320, 120, 1575, 255}, .wrap = true},
         {.name = "lblPipeHLabel_0", .caption = "Pipe ID (mm)", .at = {120, 360, 1575, 255}},
         {.name = "lblPipeHLabel_2", .caption = "Pipe Length (m)", .at = {120, 720, 1575, 255}},
         {.name = "lblPipeHLabel_12", .caption = "Number of \"T\" Branches and Lift Check Valves",
-         .at = {120, 960, 2295, 495}},
+         .at = {120, 960, 2295, 495}, .wrap = true},
         {.name = "lblPipeHLabel_7", .caption = "Number of 90° Bends (R/D=3)", .at = {120, 1440, 2295, 255}},
-        {.name = "lblPipeHLabel_14", .caption = "Section Outlet Above Inlet (m)", .at = {120, 1800, 2295, 375}},
+        {.name = "lblPipeHLabel_14", .caption = "Section Outlet Above Inlet (m)", .at = {120, 1800, 2295, 375}, .wrap = true},
         {.name = "lblPipeHLabel_13", .caption = "Reynold number (Re)", .at = {120, 2160, 2055, 255}},
         {.name = "lblPipeHLabel_5", .caption = "Liquid Head at Outlet (m)", .at = {120, 2520, 2295, 375}},
         {.name = "lblPipeHLabel_3", .caption = "Pipe Abs Roughness  (mm)", .at = {120, 2880, 2175, 255}},
@@ -97,8 +97,6 @@ void PipeFlowPanel::BuildLabels()
         {.name = "lblPipeHLabel_6", .caption = "Number of Pipelines (parallel)", .at = {120, 3960, 2295, 255}},
     };
     MakeLabels(this, kLabels);
-    for (const char* name : {"lblPipeHLabel_16", "lblPipeHLabel_18", "lblPipeHLabel_12", "lblPipeHLabel_14"})
-        findChild<QLabel*>(name)->setWordWrap(true);
 }
 
 void PipeFlowPanel::BuildSections()
