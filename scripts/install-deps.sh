@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Installs, only where missing, the Debian packages that building, testing and running need.
-# Quiet when everything is already there. Works as root or through sudo.
+# Installs, only where missing, the Debian packages that building and running need, and with
+# --tests those that the tests need too. Quiet when everything is already there. Works as root
+# or through sudo.
 set -euo pipefail
 
 packages=(
   g++ make cmake               # compiler and build
-  qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev libvulkan-dev   # Qt 6 Widgets and its CMake config
-  libgtest-dev                 # GoogleTest
+  qt6-base-dev qt6-base-dev-tools libgl-dev libglx-dev libvulkan-dev   # Qt 6 Widgets (and Qt Test) with its CMake config
   fonts-liberation fonts-dejavu-core   # metric-compatible fonts for the window's design
   xvfb                         # xvfb-run, to start the window on a machine without a display
 )
+if [[ "${1:-}" == --tests ]]; then
+  packages+=(libgtest-dev)     # GoogleTest
+fi
 
 missing=()
 for p in "${packages[@]}"; do

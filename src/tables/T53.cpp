@@ -148,16 +148,18 @@ void T53::Dens53Inputs(const T53Typed& typed, bool hydrometer)
     DensityDeltaT = StoreSingle(static_cast<double>(tempSteps - 300) / 20.0);
 
     if (hydrometer) {
-        const double deltaT = DensityDeltaT;
+        const double deltaT = static_cast<double>(DensityDeltaT);
         DensityWork = RoundHalfEven(deltaT * kHydrometerA, 9);
         DensityWork1 = StoreSingle(RoundHalfEven(kHydrometerB * (deltaT * deltaT), 9));
-        HydrometerFactor = StoreSingle(Truncate((1.0 - DensityWork) - DensityWork1, 9));
+        HydrometerFactor =
+            StoreSingle(Truncate((1.0 - DensityWork) - static_cast<double>(DensityWork1), 9));
     } else {
         HydrometerFactor = 1.0f;
     }
 
-    ObservedDensity = StoreSingle(static_cast<double>(HydrometerFactor) * gridDensity);
-    ObservedDensity = StoreSingle(RoundHalfEven(ObservedDensity, 2));
+    ObservedDensity =
+        StoreSingle(static_cast<double>(HydrometerFactor) * static_cast<double>(gridDensity));
+    ObservedDensity = StoreSingle(RoundHalfEven(static_cast<double>(ObservedDensity), 2));
     Density15 = ObservedDensity;
 }
 
@@ -171,17 +173,18 @@ bool T53::Dens53Iterate(T53Group group)
 
     Density15 = ObservedDensity;
     PreviousDensity15 = StoreSingle(static_cast<double>(ObservedDensity) + kIterationStartOffset);
-    while (StoreSingle(std::fabs(static_cast<double>(Density15) - PreviousDensity15)) >=
-           kStopTolerance) {
+    while (StoreSingle(std::fabs(static_cast<double>(Density15) -
+                                 static_cast<double>(PreviousDensity15))) >= kStopTolerance) {
         if (iterates.size() == kDens53PassLimit)
             return false;
         PreviousDensity15 = Density15;
-        const double rho = PreviousDensity15;
-        DensityWork = Truncate(DensityK0 / rho, 8);
+        const double rho = static_cast<double>(PreviousDensity15);
+        DensityWork = Truncate(static_cast<double>(DensityK0) / rho, 8);
         DensityWork1 = StoreSingle(Truncate(DensityWork / rho, 10));
-        DensityWork2 = StoreSingle(Truncate(DensityK1 / rho, 10));
-        const float alphaSum = StoreSingle(static_cast<double>(DensityWork1) + DensityWork2);
-        DensityAlpha = StoreSingle(RoundHalfEven(alphaSum, 7));
+        DensityWork2 = StoreSingle(Truncate(static_cast<double>(DensityK1) / rho, 10));
+        const float alphaSum =
+            StoreSingle(static_cast<double>(DensityWork1) + static_cast<double>(DensityWork2));
+        DensityAlpha = StoreSingle(RoundHalfEven(static_cast<double>(alphaSum), 7));
         Dens53Step();
         iterates.push_back(Density15);
     }
@@ -190,13 +193,15 @@ bool T53::Dens53Iterate(T53Group group)
 
 void T53::Dens53Step()
 {
-    DensityWork = Truncate(static_cast<double>(DensityDeltaT) * DensityAlpha, 9);
+    DensityWork =
+        Truncate(static_cast<double>(DensityDeltaT) * static_cast<double>(DensityAlpha), 9);
     DensityWork1 = StoreSingle(Truncate(0.8 * DensityWork, 9));
-    DensityWork2 = StoreSingle(RoundHalfEven(DensityWork * DensityWork1, 9));
+    DensityWork2 = StoreSingle(RoundHalfEven(DensityWork * static_cast<double>(DensityWork1), 9));
     // Toward zero, not down: for a warm sample the exponent moves up.
-    DensityWork3 = StoreSingle(Truncate(-DensityWork - DensityWork2, 8));
+    DensityWork3 = StoreSingle(Truncate(-DensityWork - static_cast<double>(DensityWork2), 8));
     DensityVcf = StoreSingle(RoundHalfEven(std::exp(static_cast<double>(DensityWork3)), 6));
-    Density15 = StoreSingle(Truncate(static_cast<double>(ObservedDensity) / DensityVcf, 3));
+    Density15 = StoreSingle(
+        Truncate(static_cast<double>(ObservedDensity) / static_cast<double>(DensityVcf), 3));
 }
 
 Outcome T53::Dens53Show(double typedTemperature, const runtime::NumberFormat& format) const
@@ -211,7 +216,7 @@ Outcome T53::Dens53Show(double typedTemperature, const runtime::NumberFormat& fo
 
 std::optional<Message> T53::Dens53ResultCheck(float density15, double typedTemperature)
 {
-    const double d = density15;
+    const double d = static_cast<double>(density15);
     using runtime::Then;
     if (!(d >= astm::kDensityLow))
         return Message{kResultTitle, "Density result must be greater than 610.5 kg/m³", kT53ResultBox, Then::Focus};

@@ -145,7 +145,7 @@ const ParseRow kParseRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ParseNumberTest, ::testing::ValuesIn(kParseRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The exact decimal is the text's own value, not the double's: grid steps depend on it.
 TEST(ParseNumberExactTest, KeepsTheTypedDecimal)

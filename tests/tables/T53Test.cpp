@@ -169,7 +169,7 @@ TEST_P(T53Example, ReproducesEveryStatedFigure)
 }
 
 INSTANTIATE_TEST_SUITE_P(Worked, T53Example, testing::ValuesIn(kExamples),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // One object runs many conversions on the panel: nothing of one may leak into the next.
 TEST(T53, ConversionsInSequenceMatchFreshOnes)

@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LocaleRow{"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "3/14/2026"},
                       LocaleRow{"en_GB", QLocale(QLocale::English, QLocale::UnitedKingdom), "14/03/2026"},
                       LocaleRow{"de_DE", QLocale(QLocale::German, QLocale::Germany), "14.03.2026"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TimePanelTest, MouseClickInOneWayOfGivingTheSpanEmptiesTheOther)
 {
@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(
         CloseUpRow{"ToEscWithoutPicking", "DTPDateSet", "DTPDate_2", "DTPDate_0", {Close::Esc}, kToday},
         CloseUpRow{"ToClickPicks", "DTPDateSet", "DTPDate_2", "DTPDate_0", {Close::ClickDay20},
                    QDate(2026, 3, 20)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // ---- The three Calculate buttons.
 
