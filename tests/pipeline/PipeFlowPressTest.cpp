@@ -152,7 +152,7 @@ TEST_P(SectionExampleTest, GivesTheWorkedFigures)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hydraulics, SectionExampleTest, testing::ValuesIn(kSectionExamples),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Hydraulics, VelocityOfTheWorkedSection)
 {
@@ -213,7 +213,7 @@ TEST_P(FlagTableTest, MovesTheFlagAndChoosesTheLoss)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hydraulics, FlagTableTest, testing::ValuesIn(kFlagTable),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A section like the worked one, with a viscosity and a flow that give a Reynolds number of
 // exactly `re`: the flow is bisected down to neighbouring doubles for one viscosity after another.
@@ -526,7 +526,7 @@ TEST_P(ModeExampleTest, ShowsTheWorkedBoxes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeExampleTest, testing::ValuesIn(kModeExamples),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Modes, SectionFiguresOfExampleTwo)
 {
