@@ -1,5 +1,6 @@
 #include "runtime/Display.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -130,16 +131,37 @@ std::string RoundAwayFromZero(const std::string& digits, int scale, int decimals
     return kept.empty() ? "0" : kept;
 }
 
+// Groups the way the locale's own number writing does: groupSize digits next to the point,
+// higherGroupSize further left, and a separator only with minimumGroupingDigits left of it (the
+// first one placed, or each where minimumAtEverySeparator). Any other grouping could come back
+// refused when the text is read again.
 std::string Group(const std::string& whole, const NumberFormat& format)
 {
-    std::string out;
-    const int size = format.groupSize > 0 ? format.groupSize : 3;
+    const int first = format.groupSize;
+    const int higher = format.higherGroupSize > 0 ? format.higherGroupSize : first;
+    const int minimum = std::max(format.minimumGroupingDigits, 1);
     const int n = static_cast<int>(whole.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % size == 0)
-            out += format.groupSeparator;
-        out.push_back(whole[static_cast<std::size_t>(i)]);
-    }
+    if (first <= 0)
+        return whole;
+    int left = n - first;  // digits left of the next separator, placed from the right
+    if (left < minimum)
+        return whole;
+    const int floor = format.minimumAtEverySeparator ? minimum : 1;
+    std::string out = whole;
+    for (; left >= floor; left -= higher)
+        out.insert(static_cast<std::size_t>(left), format.groupSeparator);
+    return out;
+}
+
+// ASCII digits to the locale's own digits, which its reader takes back.
+std::string LocaleDigits(const std::string& text, const NumberFormat& format)
+{
+    char32_t zero = U'0';
+    if (DecodeUtf8(format.zeroDigit, zero) == 0 || zero == U'0')
+        return text;
+    std::string out;
+    for (char c : text)
+        out += c >= '0' && c <= '9' ? EncodeUtf8(zero + static_cast<char32_t>(c - '0')) : std::string(1, c);
     return out;
 }
 
@@ -174,10 +196,10 @@ std::string Format(double value, int significant, std::string_view patternText,
 
     std::string out = pattern.prefix;
     if (value < 0 && !isZero)
-        out += '-';
-    out += pattern.grouping ? Group(whole, format) : whole;
+        out += format.minusSign;
+    out += LocaleDigits(pattern.grouping ? Group(whole, format) : whole, format);
     if (pattern.hasPoint)
-        out += format.decimalPoint + fraction;
+        out += format.decimalPoint + LocaleDigits(fraction, format);
     out += pattern.suffix;
     return out;
 }

@@ -10,8 +10,9 @@ namespace zelvo::runtime {
 // Display patterns of "#", "0", "," and ".": "0" a digit always shown, "#" a digit shown only when
 // significant, "," between digit placeholders groups digits, "." the decimal separator. The value
 // is first taken to its 15-significant-digit decimal, then rounded at the pattern's last place
-// with halves away from zero. Separators come from the locale. A value that is not finite gives
-// an empty text (callers refuse such values before display).
+// with halves away from zero. Digits, minus sign, separators and grouping are the locale's, so
+// the text reads back under that locale as the value shown. A value that is not finite gives an
+// empty text (callers refuse such values before display).
 std::string FormatDisplay(double value, std::string_view pattern, const NumberFormat& format);
 
 // The same for a value held in single precision: its 7-significant-digit decimal is rounded.

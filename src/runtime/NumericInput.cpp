@@ -71,35 +71,6 @@ std::string_view Trim(std::string_view text)
 // Qt takes U+2212 MINUS SIGN for "-" under every locale.
 constexpr std::string_view kMinusSign = "\u2212";
 
-// Consumes an optional sign; true when it was a minus.
-bool ReadSign(std::string_view& rest)
-{
-    if (StartsWith(rest, kMinusSign)) {
-        rest.remove_prefix(kMinusSign.size());
-        return true;
-    }
-    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
-        const bool minus = rest.front() == '-';
-        rest.remove_prefix(1);
-        return minus;
-    }
-    return false;
-}
-
-// Where a locale groups with a no-break space, Qt also takes a plain space, since that is what
-// a keyboard types.
-std::size_t GroupSeparatorAt(std::string_view rest, const NumberFormat& format)
-{
-    if (format.groupSeparator == format.decimalPoint)
-        return 0;
-    if (StartsWith(rest, format.groupSeparator))
-        return format.groupSeparator.size();
-    const bool noBreak = format.groupSeparator == "\u00A0" || format.groupSeparator == "\u202F";
-    if (noBreak && StartsWith(rest, " "))
-        return 1;
-    return 0;
-}
-
 // Far beyond any double either way, yet small enough that digit counts cannot overflow it.
 constexpr long long kExponentLimit = 100000000;
 
@@ -159,77 +130,201 @@ Range ToDouble(const ExactDecimal& d, bool negative, double& value)
     return range;
 }
 
-// Digit grouping as Qt checks it: the first group 1 to groupSize digits, every later group
-// exactly groupSize; a separator needs a digit before it.
-bool GroupsValid(const std::vector<std::string>& groups, int groupSize)
+// Digit grouping as Qt checks it: the group next to the decimal point has groupSize digits, every
+// group left of it higherGroupSize. The leftmost has 1 to higherGroupSize digits, and at least
+// minimumGroupingDigits where there is a single separator ("1.234" is no Spanish number, "12.345"
+// is); where the minimum holds at every separator, it has minimumGroupingDigits to
+// higherGroupSize + minimumGroupingDigits - 1 ("1234.567", as Qt 6.4 writes it).
+bool GroupsValid(const std::vector<std::string>& groups, const NumberFormat& format)
 {
     if (groups.size() < 2)
         return true;
-    if (groupSize <= 0)
+    if (format.groupSize <= 0)
         return false;
-    const auto size = static_cast<std::size_t>(groupSize);
-    if (groups.front().empty() || groups.front().size() > size)
+    const auto first = static_cast<std::size_t>(format.groupSize);
+    const auto higher = static_cast<std::size_t>(
+        format.higherGroupSize > 0 ? format.higherGroupSize : format.groupSize);
+    const auto minimum = static_cast<std::size_t>(std::max(format.minimumGroupingDigits, 1));
+    const std::size_t leading = groups.front().size();
+    if (groups.back().size() != first)
         return false;
-    return std::all_of(groups.begin() + 1, groups.end(),
-                       [size](const std::string& g) { return g.size() == size; });
+    if (format.minimumAtEverySeparator) {
+        if (leading < minimum || leading > higher + minimum - 1)
+            return false;
+    } else if (leading == 0 || leading > higher || (groups.size() == 2 && leading < minimum)) {
+        return false;
+    }
+    return std::all_of(groups.begin() + 1, groups.end() - 1,
+                       [higher](const std::string& g) { return g.size() == higher; });
 }
 
-}  // namespace
-
-std::optional<Number> ParseNumber(std::string_view text, const NumberFormat& format)
+// Where a locale groups with a no-break space, Qt also takes a plain space, since that is what a
+// keyboard types.
+bool GroupsWithNoBreakSpace(const NumberFormat& format)
 {
-    std::string_view rest = Trim(text);
-    const bool negative = ReadSign(rest);
+    return format.groupSeparator == "\u00A0" || format.groupSeparator == "\u202F";
+}
 
-    std::vector<std::string> groups(1);
-    while (!rest.empty()) {
-        if (IsDigit(rest.front())) {
-            groups.back().push_back(rest.front());
-            rest.remove_prefix(1);
-        } else if (std::size_t n = GroupSeparatorAt(rest, format)) {
-            groups.emplace_back();
-            rest.remove_prefix(n);
-        } else {
-            break;
-        }
+// The text in ASCII: "-"/"+" signs, digits, "," where a group separator stood, "." and "e".
+// Blanks around it are dropped; nothing else is taken.
+std::optional<std::string> Canonical(std::string_view text, const NumberFormat& format)
+{
+    struct Symbol {
+        std::string_view text;
+        char ascii;
+    };
+    std::vector<Symbol> symbols = {{format.exponent, 'e'}, {format.minusSign, '-'},
+                                   {format.plusSign, '+'}, {format.decimalPoint, '.'},
+                                   {kMinusSign, '-'},      {"-", '-'},
+                                   {"+", '+'},             {"e", 'e'},
+                                   {"E", 'e'}};
+    if (format.groupSeparator != format.decimalPoint) {
+        symbols.push_back({format.groupSeparator, ','});
+        if (GroupsWithNoBreakSpace(format))
+            symbols.push_back({" ", ','});
     }
-    if (!GroupsValid(groups, format.groupSize))
-        return std::nullopt;
+    // Longest first: one symbol may begin with another ("\u061C-" and "-"), or hold digits ("×10^").
+    std::stable_sort(symbols.begin(), symbols.end(), [](const Symbol& a, const Symbol& b) {
+        return a.text.size() > b.text.size();
+    });
+    char32_t zero = U'0';
+    if (DecodeUtf8(format.zeroDigit, zero) == 0)
+        zero = U'0';
+
+    std::string_view rest = Trim(text);
+    std::string out;
+    while (!rest.empty()) {
+        const auto symbol = std::find_if(symbols.begin(), symbols.end(),
+                                         [rest](const Symbol& s) { return StartsWith(rest, s.text); });
+        if (symbol != symbols.end()) {
+            out.push_back(symbol->ascii);
+            rest.remove_prefix(symbol->text.size());
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t n = DecodeUtf8(rest, c);
+        if (c >= U'0' && c <= U'9')
+            out.push_back(static_cast<char>(c));
+        else if (c >= zero && c <= zero + 9)
+            out.push_back(static_cast<char>('0' + (c - zero)));
+        else
+            return std::nullopt;
+        rest.remove_prefix(n);
+    }
+    return out;
+}
+
+struct Reading {
+    enum Kind { Unreadable, Inside, Overflow, Underflow } kind = Unreadable;
+    Number number;
+};
+
+// Reads the canonical text; `grouping` checks the digit groups, none drops them unchecked.
+Reading ReadCanonical(std::string_view rest, const NumberFormat* grouping)
+{
+    Reading reading;
+    bool negative = false;
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+        negative = rest.front() == '-';
+        rest.remove_prefix(1);
+    }
+    std::vector<std::string> groups(1);
+    while (!rest.empty() && (IsDigit(rest.front()) || rest.front() == ',')) {
+        if (rest.front() == ',')
+            groups.emplace_back();
+        else
+            groups.back().push_back(rest.front());
+        rest.remove_prefix(1);
+    }
+    if (grouping && !GroupsValid(groups, *grouping))
+        return reading;
     std::string digits;
     for (const auto& g : groups)
         digits += g;
     const std::size_t wholeDigits = digits.size();
 
-    if (StartsWith(rest, format.decimalPoint)) {
-        rest.remove_prefix(format.decimalPoint.size());
+    if (!rest.empty() && rest.front() == '.') {
+        rest.remove_prefix(1);
         while (!rest.empty() && IsDigit(rest.front())) {
             digits.push_back(rest.front());
             rest.remove_prefix(1);
         }
     }
     if (digits.empty())
-        return std::nullopt;
+        return reading;
     const auto fractionDigits = static_cast<long long>(digits.size() - wholeDigits);
 
     long long exponent = 0;
-    if (!rest.empty() && (rest.front() == 'e' || rest.front() == 'E')) {
+    if (!rest.empty() && rest.front() == 'e') {
         rest.remove_prefix(1);
-        const bool expNegative = ReadSign(rest);
+        bool expNegative = false;
+        if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+            expNegative = rest.front() == '-';
+            rest.remove_prefix(1);
+        }
         std::size_t n = 0;
         while (n < rest.size() && IsDigit(rest[n]))
             ++n;
         if (n == 0)
-            return std::nullopt;
+            return reading;
         exponent = ReadExponent(rest.substr(0, n), expNegative);
         rest.remove_prefix(n);
     }
     if (!rest.empty())
-        return std::nullopt;
+        return reading;
 
-    Number number;
-    number.exact = MakeDecimal(negative, std::move(digits), exponent - fractionDigits);
-    if (ToDouble(number.exact, negative, number.value) != Range::Inside)
+    reading.number.exact = MakeDecimal(negative, std::move(digits), exponent - fractionDigits);
+    switch (ToDouble(reading.number.exact, negative, reading.number.value)) {
+    case Range::Inside: reading.kind = Reading::Inside; break;
+    case Range::Overflow: reading.kind = Reading::Overflow; break;
+    case Range::Underflow: reading.kind = Reading::Underflow; break;
+    }
+    return reading;
+}
+
+bool SameDouble(double a, double b)
+{
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+}  // namespace
+
+std::optional<Number> ParseNumber(std::string_view text, const NumberFormat& format)
+{
+    if (format.reader)
+        return format.reader(text);
+    return ReadByFormat(text, format);
+}
+
+std::optional<Number> ReadByFormat(std::string_view text, const NumberFormat& format)
+{
+    const auto canonical = Canonical(text, format);
+    if (!canonical)
         return std::nullopt;
+    Reading reading = ReadCanonical(*canonical, &format);
+    if (reading.kind != Reading::Inside)
+        return std::nullopt;
+    return std::move(reading.number);
+}
+
+std::optional<Number> AcceptedNumber(std::string_view text, double value, const NumberFormat& format)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    if (const auto canonical = Canonical(text, format)) {
+        Reading reading = ReadCanonical(*canonical, nullptr);
+        if (reading.kind == Reading::Overflow || reading.kind == Reading::Underflow)
+            return std::nullopt;
+        if (reading.kind == Reading::Inside && SameDouble(reading.number.value, value))
+            return std::move(reading.number);
+    }
+    // A form the canonical mapping does not know (a newer Qt may take more): the value's shortest
+    // decimal is the closest exact decimal we can name.
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    Number number = ReadCanonical(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)),
+                                  nullptr).number;
+    number.value = value;
     return number;
 }
 
@@ -274,6 +369,64 @@ double ReadLeadingNumber(std::string_view text)
     double value = 0.0;
     ToDouble(MakeDecimal(negative, std::move(mantissa), exponent - fractionDigits), negative, value);
     return value;
+}
+
+}  // namespace zelvo::runtime
+
+namespace zelvo::runtime {
+
+std::size_t DecodeUtf8(std::string_view text, char32_t& codePoint)
+{
+    if (text.empty())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text[0]);
+    std::size_t length = 0;
+    if (lead < 0x80) {
+        codePoint = lead;
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        codePoint = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        codePoint = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        codePoint = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (text.size() < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    return length;
+}
+
+std::string EncodeUtf8(char32_t codePoint)
+{
+    std::string out;
+    if (codePoint < 0x80) {
+        out.push_back(static_cast<char>(codePoint));
+    } else if (codePoint < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else if (codePoint < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+    }
+    return out;
 }
 
 }  // namespace zelvo::runtime

@@ -1,15 +1,91 @@
 #include "ui/LocaleNumbers.h"
 
 #include <QLocale>
+#include <QStringList>
+
+#include <cmath>
 
 namespace zelvo::ui {
+
+namespace {
+
+int CodePoints(const QString& text)
+{
+    return static_cast<int>(text.toUcs4().size());
+}
+
+// Qt 6.4 names no group sizes, so they are read off what QLocale itself writes: the last two
+// groups of a long number, and the shortest whole number it groups at all. A locale that writes
+// no separator (QLocale::c(), OmitGroupSeparator) is not grouped.
+void ProbeGrouping(const QLocale& locale, runtime::NumberFormat& format)
+{
+    const QString separator = locale.groupSeparator();
+    const QStringList groups =
+        separator.isEmpty() ? QStringList() : locale.toString(123456789012.0, 'f', 0).split(separator);
+    if (groups.size() < 3) {
+        format.groupSize = 0;
+        return;
+    }
+    format.groupSize = CodePoints(groups.back());
+    format.higherGroupSize = CodePoints(groups[groups.size() - 2]);
+    format.minimumGroupingDigits = 1;
+    for (int extra = 1; extra <= 4; ++extra) {
+        const double smallest = std::pow(10.0, format.groupSize + extra - 1);
+        if (locale.toString(smallest, 'f', 0).contains(separator)) {
+            format.minimumGroupingDigits = extra;
+            break;
+        }
+    }
+    // One digit before a second separator: "1.234.567" or, keeping the minimum, "1234.567".
+    const double oneDigitAhead = std::pow(10.0, format.groupSize + format.higherGroupSize);
+    format.minimumAtEverySeparator =
+        locale.toString(oneDigitAhead, 'f', 0).count(separator) < 2;
+}
+
+// The locale's own minus sign unless its reader refuses it: Qt 6.4 writes the Arabic and Persian
+// signs with a bidi mark before them ("\u061C-", "\u200E\u2212") yet reads a negative only
+// without the mark. The sign written is then one the same locale reads back.
+QString ReadableMinusSign(const QLocale& locale)
+{
+    const QString own = locale.negativeSign();
+    QString bare = own;
+    bare.remove(QChar(0x061C)).remove(QChar(0x200E)).remove(QChar(0x200F));
+    const QString magnitude = locale.toString(1.5, 'f', 1);
+    for (const QString& sign : {own, bare, QStringLiteral("-")}) {
+        bool ok = false;
+        if (locale.toDouble(sign + magnitude, &ok) == -1.5 && ok)
+            return sign;
+    }
+    return own;
+}
+
+}  // namespace
 
 runtime::NumberFormat CurrentNumberFormat()
 {
     const QLocale locale;
     runtime::NumberFormat format;
-    format.decimalPoint = locale.decimalPoint().toStdString();
-    format.groupSeparator = locale.groupSeparator().toStdString();
+    format.decimalPoint = ToStd(locale.decimalPoint());
+    format.groupSeparator = ToStd(locale.groupSeparator());
+    format.zeroDigit = ToStd(locale.zeroDigit());
+    format.plusSign = ToStd(locale.positiveSign());
+    format.exponent = ToStd(locale.exponential());
+    ProbeGrouping(locale, format);
+
+    // Mapping a text Qt accepted back to its exact decimal must know the locale's own signs too.
+    runtime::NumberFormat symbols = format;
+    symbols.minusSign = ToStd(locale.negativeSign());
+    format.minusSign = ToStd(ReadableMinusSign(locale));
+
+    // Qt alone decides what is a number, so typed texts read the same under every Qt version.
+    format.reader = [locale, symbols](std::string_view text) -> std::optional<runtime::Number> {
+        bool ok = false;
+        const double value =
+            locale.toDouble(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), &ok);
+        if (!ok)
+            return std::nullopt;
+        return runtime::AcceptedNumber(text, value, symbols);
+    };
     return format;
 }
 

@@ -11,6 +11,14 @@ namespace {
 
 const NumberFormat kEnUs{".", ",", 3};
 const NumberFormat kDeDe{",", ".", 3};
+const NumberFormat kEnIn{.decimalPoint = ".", .groupSeparator = ",", .groupSize = 3, .higherGroupSize = 2};
+const NumberFormat kEsEs{.decimalPoint = ",", .groupSeparator = ".", .groupSize = 3,
+                         .minimumGroupingDigits = 2, .minimumAtEverySeparator = true};
+const NumberFormat kEsFirstOnly{.decimalPoint = ",", .groupSeparator = ".", .groupSize = 3,
+                                .minimumGroupingDigits = 2};
+const NumberFormat kArEg{.decimalPoint = "\u066B", .groupSeparator = "\u066C", .groupSize = 3,
+                         .zeroDigit = "\u0660", .minusSign = "-"};
+const NumberFormat kUngrouped{.decimalPoint = ".", .groupSeparator = ",", .groupSize = 0};
 
 struct DisplayRow {
     double value;
@@ -111,6 +119,20 @@ TEST(FormatDisplayTest, UsesTheLocaleSeparators)
         {1234567.891, "###,###,###0.000", "1.234.567,891", &kDeDe},
         {0.05, "###.00", ",05", &kDeDe},
         {-0.06, ".00", "-,06", &kDeDe},
+        // Grouped as the locale groups, in its own digits, so the text reads back
+        {123456, "###,###,##0", "1,23,456", &kEnIn},
+        {-123456789.5, "###,###,###.000", "-12,34,56,789.500", &kEnIn},
+        {1234, "###,###,##0", "1,234", &kEnIn},
+        {1234, "###,###,##0", "1234", &kEsEs},
+        {12345, "###,###,##0", "12.345", &kEsEs},
+        {1234567, "###,###,##0", "1234.567", &kEsEs},
+        {1234567890, "###,###,##0", "1234.567.890", &kEsEs},
+        {12345678, "###,###,##0", "12.345.678", &kEsEs},
+        {1234567, "###,###,##0", "1.234.567", &kEsFirstOnly},
+        {1234, "###,###,##0", "1234", &kEsFirstOnly},
+        {850, "000.0", "\u0668\u0665\u0660\u066B\u0660", &kArEg},
+        {-1234.5, "###,###0.0000", "-\u0661\u066C\u0662\u0663\u0664\u066B\u0665\u0660\u0660\u0660", &kArEg},
+        {1234567, "#,###,###,###", "1234567", &kUngrouped},
     };
     for (const DisplayRow& row : rows) {
         SCOPED_TRACE(::testing::Message() << row.value << " with \"" << row.pattern << '"');

@@ -16,6 +16,18 @@ const NumberFormat kEnUs{".", ",", 3};
 const NumberFormat kDeDe{",", ".", 3};
 const NumberFormat kFrFr{",", "\u202F", 3};  // narrow no-break space between groups
 const NumberFormat kSvSe{",", "\u00A0", 3};  // no-break space between groups
+// Indian grouping: three digits next to the point, two in every group further left.
+const NumberFormat kEnIn{.decimalPoint = ".", .groupSeparator = ",", .groupSize = 3, .higherGroupSize = 2};
+// Spanish minimum grouping as Qt 6.4 keeps it at every separator ("1234.567"), and as it stands
+// in the locale data, for the first separator only ("1.234.567").
+const NumberFormat kEsEs{.decimalPoint = ",", .groupSeparator = ".", .groupSize = 3,
+                         .minimumGroupingDigits = 2, .minimumAtEverySeparator = true};
+const NumberFormat kEsFirstOnly{.decimalPoint = ",", .groupSeparator = ".", .groupSize = 3,
+                                .minimumGroupingDigits = 2};
+// Arabic (Egypt): its own digits, separators, signs with a bidi mark, exponent.
+const NumberFormat kArEg{.decimalPoint = "\u066B", .groupSeparator = "\u066C", .groupSize = 3,
+                         .zeroDigit = "\u0660", .minusSign = "\u061C-", .plusSign = "\u061C+",
+                         .exponent = "\u0627\u0633"};
 
 const std::string kManyZeros(400, '0');
 
@@ -142,6 +154,43 @@ const ParseRow kParseRows[] = {
     {"fr_OtherNoBreakSpace", "1\u00A0234,5", &kFrFr, std::nullopt},
     {"sv_NoBreakSpace", "1\u00A0234,5", &kSvSe, 1234.5},
     {"sv_PlainSpace", "12 345", &kSvSe, 12345.0},
+    // Indian groups
+    {"in_Lakh", "1,23,456.5", &kEnIn, 123456.5},
+    {"in_TenLakh", "12,34,567", &kEnIn, 1234567.0},
+    {"in_Crore", "12,34,56,789", &kEnIn, 123456789.0},
+    {"in_Thousand", "1,234", &kEnIn, 1234.0},
+    {"in_LeadingZeros", "00,123", &kEnIn, 123.0},
+    {"in_WesternGroups", "123,456.5", &kEnIn, std::nullopt},
+    {"in_WesternMillion", "1,234,567", &kEnIn, std::nullopt},
+    {"in_LongLastGroup", "12,3456", &kEnIn, std::nullopt},
+    {"in_LongInnerGroup", "1,23,4567", &kEnIn, std::nullopt},
+    {"in_LongLeadingGroup", "123,45,678", &kEnIn, std::nullopt},
+    // Minimum grouping digits
+    {"es_OneDigitBeforeGroup", "1.234,5", &kEsEs, std::nullopt},
+    {"es_TwoDigitsBeforeGroup", "12.345,5", &kEsEs, 12345.5},
+    {"es_Ungrouped", "1234,5", &kEsEs, 1234.5},
+    {"es_MinimumKeptAtEverySeparator", "1234.567", &kEsEs, 1234567.0},
+    {"es_LeadingZerosCount", "00.234", &kEsEs, 234.0},
+    {"es_OneZeroBeforeGroup", "0.234", &kEsEs, std::nullopt},
+    {"es_OneDigitBeforeSecondGroup", "1.234.567", &kEsEs, std::nullopt},
+    {"es_LeadingGroupTooLong", "12345.678", &kEsEs, std::nullopt},
+    {"es_SeveralGroups", "1234.567.890", &kEsEs, 1234567890.0},
+    {"esFirst_OneDigitBeforeSecondGroup", "1.234.567", &kEsFirstOnly, 1234567.0},
+    {"esFirst_MinimumAtEverySeparator", "1234.567", &kEsFirstOnly, std::nullopt},
+    {"esFirst_OneDigitBeforeGroup", "1.234", &kEsFirstOnly, std::nullopt},
+    // The locale's own digits and symbols; ASCII digits and signs are taken too
+    {"ar_OwnDigits", "\u0668\u0665\u0660", &kArEg, 850.0},
+    {"ar_AsciiDigits", "850", &kArEg, 850.0},
+    {"ar_MixedDigits", "8\u06650", &kArEg, 850.0},
+    {"ar_GroupedWithFraction", "\u0661\u066C\u0662\u0663\u0664\u066B\u0665", &kArEg, 1234.5},
+    {"ar_ShortGroup", "\u0661\u066C\u0662\u0663", &kArEg, std::nullopt},
+    {"ar_OwnMinusSign", "\u061C-\u0661\u0662", &kArEg, -12.0},  // Qt 6.4 writes it, yet refuses it
+    {"ar_HyphenMinus", "-\u0661\u0662", &kArEg, -12.0},
+    {"ar_MinusSign", "\u2212\u0661\u0662", &kArEg, -12.0},
+    {"ar_OwnExponent", "\u0661\u0627\u0633\u0663", &kArEg, 1000.0},  // as above
+    {"ar_LatinExponent", "\u0661E\u0663", &kArEg, 1000.0},
+    {"ar_PersianDigits", "\u06F8\u06F5\u06F0", &kArEg, std::nullopt},
+    {"ar_LatinPoint", "\u0668\u0665\u0660.\u0665", &kArEg, std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ParseNumberTest, ::testing::ValuesIn(kParseRows),
@@ -168,6 +217,8 @@ TEST(ParseNumberExactTest, KeepsTheTypedDecimal)
         {"0.1000000000000000000001", &kEnUs, false, "1000000000000000000001", -22},
         {"20,325", &kDeDe, false, "20325", -3},
         {"-1.234,50", &kDeDe, true, "12345", -1},
+        {"1,23,456.75", &kEnIn, false, "12345675", -2},
+        {"\u0662\u0660\u066B\u0663\u0662\u0665", &kArEg, false, "20325", -3},
         {"0", &kEnUs, false, "", 0},
         {"-0", &kEnUs, false, "", 0},
         {"-0.000e5", &kEnUs, false, "", 0},
@@ -180,6 +231,56 @@ TEST(ParseNumberExactTest, KeepsTheTypedDecimal)
         EXPECT_EQ(number->exact.digits, row.digits);
         EXPECT_EQ(number->exact.exponent, row.exponent);
         EXPECT_EQ(number->exact.isZero(), row.digits.empty());
+    }
+}
+
+// With a reader installed (the Qt side's QLocale::toDouble), it alone decides.
+TEST(ParseNumberReaderTest, TheInstalledReaderDecides)
+{
+    NumberFormat format = kEnUs;
+    format.reader = [](std::string_view text) -> std::optional<Number> {
+        if (text != "twelve")
+            return std::nullopt;
+        return Number{12.0, {false, "12", 0}};
+    };
+    EXPECT_EQ(ParseNumber("twelve", format)->value, 12.0);
+    EXPECT_FALSE(ParseNumber("12", format));
+}
+
+// The number behind a text another reader accepted: the exact decimal is the text's own when its
+// canonical form gives the same double, the value's shortest decimal otherwise; beyond the double
+// range or not finite it is refused whatever that reader said.
+TEST(AcceptedNumberTest, KeepsTheTypedDecimalOrFallsBackToTheValue)
+{
+    struct Row {
+        std::string text;
+        double value;
+        const NumberFormat* format;
+        std::optional<std::string> digits;  // nullopt: refused
+        int exponent;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Row rows[] = {
+        {"0.1000000000000000000001", 0.1, &kEnUs, "1000000000000000000001", -22},
+        {"\u0661\u066C\u0662\u0663\u0664\u066B\u0665\u0660", 1234.5, &kArEg, "12345", -1},
+        {"1,23,45,678.5", 12345678.5, &kEnUs, "123456785", -1},  // groups are not checked again
+        {"1'234.5", 1234.5, &kEnUs, "12345", -1},               // unknown to us: the value's decimal
+        {"7,3", 7.3, &kEnUs, "73", -1},                         // another value: the value's decimal
+        {"-0", -0.0, &kEnUs, "", 0},
+        {"1E-400", 0.0, &kEnUs, std::nullopt, 0},
+        {"1E+400", 1.0, &kEnUs, std::nullopt, 0},
+        {"inf", inf, &kEnUs, std::nullopt, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        const auto number = AcceptedNumber(row.text, row.value, *row.format);
+        ASSERT_EQ(number.has_value(), row.digits.has_value());
+        if (!number)
+            continue;
+        EXPECT_EQ(number->value, row.value);
+        EXPECT_EQ(std::signbit(number->value), std::signbit(row.value));
+        EXPECT_EQ(number->exact.digits, *row.digits);
+        EXPECT_EQ(number->exact.exponent, row.exponent);
     }
 }
 
