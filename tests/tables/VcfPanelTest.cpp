@@ -368,5 +368,19 @@ TEST_F(VcfPanelGermanTest, ReadsAndWritesTheDecimalComma)
     EXPECT_TRUE(warnings.empty());
 }
 
+// Under Indian grouping the litres are typed and shown in lakhs, as the locale writes them.
+class VcfPanelIndianTest : public VcfPanelTest {
+protected:
+    VcfPanelIndianTest() { locale = QLocale(QLocale::English, QLocale::India); }
+};
+
+TEST_F(VcfPanelIndianTest, ReadsAndWritesIndianGroups)
+{
+    Calculate("OptVCFTableB", "OptVCFDecimals5", "812.3", "20.37", "1,23,456.5");
+    EXPECT_EQ(Text("txtVCFRESULT"), "0.99517");
+    EXPECT_EQ(Text("TxtLitresSTD"), "1,22,860");
+    EXPECT_TRUE(warnings.empty());
+}
+
 }  // namespace
 }  // namespace zelvo::test
