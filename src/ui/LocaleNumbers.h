@@ -7,7 +7,8 @@
 
 namespace zelvo::ui {
 
-// The separators of the running program's locale (QLocale()).
+// How the running program's locale (QLocale()) writes numbers, with QLocale::toDouble installed
+// as the reader, so ParseNumber takes exactly what Qt takes and FormatDisplay writes what it reads.
 runtime::NumberFormat CurrentNumberFormat();
 
 inline std::string ToStd(const QString& text)

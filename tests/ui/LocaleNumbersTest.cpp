@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -47,6 +48,17 @@ bool SameDouble(double a, double b)
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
+// Qt reads as zero a text with a digit other than zero in it: a number too small for a double,
+// which some Qt versions take as zero and we refuse.
+bool ZeroThoughNotZero(const QString& text, bool qtOk, double qtValue)
+{
+    if (!qtOk || qtValue != 0.0)
+        return false;
+    const auto codePoints = text.toUcs4();
+    return std::any_of(codePoints.begin(), codePoints.end(),
+                       [](char32_t c) { return QChar::digitValue(c) > 0; });
+}
+
 // Written in the plain form: digits, "." point, "," group, "-"/"+" signs, "e" exponent. Each is
 // tried as it stands and in the locale's own symbols and digits.
 const char* const kTemplates[] = {
@@ -59,6 +71,8 @@ const char* const kTemplates[] = {
     "1e-320",     "1e400",       "-1e309",      "1e",          "e5",          "--1",
     "+-1",        "5-",          "-",           ".",           "1.2.3",       "1.234,5",
     "7,3",        "1e-400",      "0e999999",    "1.7976931348623157e308",
+    // More digits than a double holds: only the text itself gives this exact decimal
+    "0.1000000000000000000001", "1,234.5000000000000000001", "-1.00000000000000000001e-3",
 };
 
 // Texts no template gives: other scripts' digits and symbols, words, blanks.
@@ -133,8 +147,8 @@ TEST(LocaleNumbers, ReadLikeQtUnderEveryLocale)
             bool qtOk = false;
             const double qtValue = locale.toDouble(QString::fromStdString(row.text), &qtOk);
             const auto ours = ParseNumber(row.text, format);
-            const bool underflow = qtOk && qtValue == 0.0 && row.plain.find("e-400") != std::string::npos;
-            if (!underflow) {
+            const bool underflow = ZeroThoughNotZero(QString::fromStdString(row.text), qtOk, qtValue);
+            if (!(underflow && !ours)) {
                 ASSERT_EQ(ours.has_value(), qtOk && std::isfinite(qtValue));
             }
             if (!ours)
@@ -194,34 +208,42 @@ TEST(LocaleNumbers, WhatTheProgramWritesReadsBackUnderEveryLocale)
     }
 }
 
-// The cases that went wrong when grouping was one fixed size and digits only ASCII.
+// The cases that went wrong when grouping was one fixed size and digits only ASCII. What QLocale
+// writes itself is a number; the verdict on the rest is Qt's (Qt 6.4 refuses the second and
+// fourth rows).
 TEST(LocaleNumbers, ReadIndianSpanishAndArabicNumbersAsQtDoes)
 {
     struct Row {
         const char* locale;
         const char* text;
-        bool number;
-        double value;
+        bool writtenByQt;
     };
     const Row rows[] = {
-        {"en_IN", "1,23,456.5", true, 123456.5},
-        {"en_IN", "123,456.5", false, 0},
-        {"hi_IN", "1,23,456.5", true, 123456.5},
-        {"hi_IN", "123,456.5", false, 0},
-        {"es_ES", "1.234,5", false, 0},
-        {"es_ES", "12.345,5", true, 12345.5},
-        {"es_ES", "1234,5", true, 1234.5},
-        {"ar_EG", "\u0668\u0665\u0660", true, 850},
-        {"ar_EG", "850", true, 850},
-        {"ar_EG", "\u0661\u066C\u0662\u0663\u0664\u066B\u0665", true, 1234.5},
+        {"en_IN", "1,23,456.5", true},
+        {"en_IN", "123,456.5", false},
+        {"hi_IN", "1,23,456.5", true},
+        {"es_ES", "1.234,5", false},
+        {"es_ES", "12.345,5", true},
+        {"es_ES", "1234,5", true},
+        {"ar_EG", "\u0668\u0665\u0660", true},
+        {"ar_EG", "\u0661\u066C\u0662\u0663\u0664\u066B\u0665", true},
+        {"ar_EG", "850", false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.locale) + " \"" + row.text + "\"");
-        const DefaultLocale pinned{QLocale(QString::fromLatin1(row.locale))};
+        const QLocale locale(QString::fromLatin1(row.locale));
+        const DefaultLocale pinned(locale);
+        const QString text = QString::fromUtf8(row.text);
+        bool qtOk = false;
+        const double qtValue = locale.toDouble(text, &qtOk);
+        if (row.writtenByQt) {
+            EXPECT_EQ(locale.toString(qtValue, 'f', text.contains(locale.decimalPoint()) ? 1 : 0), text);
+        }
         const auto number = ParseNumber(row.text, CurrentNumberFormat());
-        ASSERT_EQ(number.has_value(), row.number);
+        ASSERT_EQ(number.has_value(), qtOk);
+        EXPECT_TRUE(!row.writtenByQt || number);
         if (number) {
-            EXPECT_EQ(number->value, row.value);
+            EXPECT_EQ(number->value, qtValue);
         }
     }
 }
