@@ -277,7 +277,7 @@ void PipeFlowPress::PipeHHorsepower(Outcome& outcome, const NumberFormat& format
 
 // Friction, fittings and rise of every section in use at `flow`, each section's total in kPa
 // added up in PipeHLossSum (solving) or in PipeHInletKPa (one evaluation).
-std::optional<Outcome> PipeFlowPress::Sections(double flow, bool solving)
+std::optional<Outcome> PipeFlowPress::Sections(double flow, bool solving, const std::string& given)
 {
     PipeHFlow = flow;
     double& sum = solving ? PipeHLossSum : PipeHInletKPa;
@@ -290,7 +290,7 @@ std::optional<Outcome> PipeFlowPress::Sections(double flow, bool solving)
         case PipeHFault::Roughness:
             return Problem("Pipe roughness is out of range for the pipe ID", Box(13));
         case PipeHFault::TooLarge:
-            return Problem("The flow is too large to calculate", solving ? Box(18) : Box(20));
+            return Problem("The flow is too large to calculate", given);
         case PipeHFault::NoFactor:
             return Problem("No friction factor can be found for these inputs", Box(13));
         }
@@ -355,7 +355,7 @@ Outcome PipeFlowPress::PipeHFlowCalc(const PipeHTexts& boxes, const NumberFormat
                            "not settle", given);
         ++solvePasses;
         q = std::sqrt(available / PipeHLossSum) * q;
-        if (auto refused = Sections(q, true))
+        if (auto refused = Sections(q, true, given))
             return *refused;
     } while (std::fabs(PipeHLossSum - available) > kSolveTolerance);
 
@@ -402,7 +402,7 @@ Outcome PipeFlowPress::PipeHPressCalc(const PipeHTexts& boxes, const NumberForma
     if (!AllFinite({q, v}))
         return Problem(kTooLarge, given);
 
-    if (auto refused = Sections(q, false))
+    if (auto refused = Sections(q, false, given))
         return *refused;
     const double p = PipeHInletKPa + PipeHOutHeadKPa;
     PipeHInletKPa = p;

@@ -94,8 +94,8 @@ private:
     double DiameterSquared(int section) const;
     double Horsepower() const;
     PipeHFault IterateFactor(double re, double blendWeight);
-    std::optional<runtime::Outcome> CheckUsable() const;
-    std::optional<runtime::Outcome> Sections(double flow, bool solving);
+    // `given` names the box the pressure or rate came from, for a refusal.
+    std::optional<runtime::Outcome> Sections(double flow, bool solving, const std::string& given);
 };
 
 // The weight of the Colebrook term in the transition band's blend, 0.99 at Re 2000 down to 0.016
