@@ -1,7 +1,9 @@
 #include "shell/frmOptions.h"
 
+#include "shell/AboutPanel.h"
 #include "shell/Artwork.h"
 #include "shell/Centring.h"
+#include "shell/PictureRotation.h"
 #include "shell/TabStrip.h"
 #include "ui/Controls.h"
 #include "ui/Look.h"
@@ -99,6 +101,7 @@ frmOptions::frmOptions(timecalc::Clock clock, QWidget* parent) : QWidget(parent)
 
     // Built back to front, so the designed stacking follows from the order of creation.
     BuildHeader();
+    new PictureRotation(this);  // behind everything built after it
     BuildTabStrip(clock);
     for (int index : kPanelStackBackToFront)
         picOptions_[index]->raise();
@@ -108,13 +111,17 @@ frmOptions::frmOptions(timecalc::Clock clock, QWidget* parent) : QWidget(parent)
     connect(cmdCancel_, &QPushButton::clicked, this, &frmOptions::cmdCancel_Click);
     auto* address = findChild<QPlainTextEdit*>("txtAddress");
     address->raise();
-    NoTabStop(MakeButton(this, "CmdAbout", "Conditions of Use and General Information",
-                         {600, 7440, 2055, 495}));
+    auto* about = MakeButton(this, "CmdAbout", "Conditions of Use and General Information",
+                             {600, 7440, 2055, 495});
+    NoTabStop(about);
+    connect(about, &QPushButton::clicked, this, &frmOptions::CmdAbout_Click);
     // The pipe flow panel's reference document lies in front of these, its Close button in front of it.
     for (const char* name : {"RtfPipeH", "CmdrtfPipeHclose"})
         if (auto* control = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
             control->raise();
     picOptions_[0]->raise();
+    // Last, so it lies in front of everything.
+    PicAbout_ = new AboutPanel(this);
 
     picOptions_[0]->FocusFirstInput();
 
@@ -232,6 +239,11 @@ void frmOptions::tbsOptions_Click()
 void frmOptions::cmdCancel_Click()
 {
     close();
+}
+
+void frmOptions::CmdAbout_Click()
+{
+    SetLeft(PicAbout_, AboutPanel::kOpenLeft);
 }
 
 bool frmOptions::Form_KeyDown(int keyCode, int shift)

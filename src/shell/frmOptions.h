@@ -9,9 +9,11 @@ class QPushButton;
 
 namespace zelvo::shell {
 
+class AboutPanel;
 class TabStrip;
 
-// The calculator's one window: its own design, the tab strip and the eight panels.
+// The calculator's one window: its own design, the tab strip, the eight panels, the picture area
+// and the About panel.
 class frmOptions : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +34,7 @@ signals:
 
 public:
     void cmdCancel_Click();
+    void CmdAbout_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -44,6 +47,7 @@ private:
     TabStrip* tbsOptions_ = nullptr;
     std::array<ui::Panel*, kPanelCount> picOptions_{};
     QPushButton* cmdCancel_ = nullptr;
+    AboutPanel* PicAbout_ = nullptr;
 };
 
 }  // namespace zelvo::shell

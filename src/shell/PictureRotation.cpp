@@ -1,0 +1,125 @@
+#include "shell/PictureRotation.h"
+
+#include "ui/Twips.h"
+
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <random>
+
+namespace zelvo::shell {
+
+using namespace zelvo::ui;
+
+namespace {
+
+constexpr Twips kPictureBox{8640, 960, 6135, 5175};
+
+struct Element {
+    const char* file;
+    bool visibleAtStart;
+};
+
+const Element kElements[PictureRotation::kCount] = {
+    {"meter-skid.jpg", false},          {"refinery-column.bmp", false},
+    {"hydrometer-cylinder.bmp", false}, {"tanker-at-berth.jpg", false},
+    {"pipeline-manifold.bmp", true},    {"road-tanker-loading.bmp", false},
+    {"tank-farm.gif", true},            {"marine-loading-arm.jpg", true},
+    {"terminal-at-night.jpg", true},    {"laboratory-bench.jpg", true},
+};
+
+// Back to front; element 9 is the front one of those visible at start-up.
+constexpr int kStackBackToFront[] = {4, 1, 2, 3, 5, 6, 7, 8, 9, 0};
+
+// Decodes a picture once, straight to the size it is shown at, which for the large JPEGs also
+// lets the decoder skip most of the work.
+QPixmap Decode(const QString& resource, const QLabel* box)
+{
+    const qreal ratio = box->devicePixelRatioF();
+    QImageReader reader(resource);
+    reader.setScaledSize(box->contentsRect().size() * ratio);
+    QPixmap pixmap = QPixmap::fromImage(reader.read());
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+}  // namespace
+
+RandomSource ClockSeededRandom()
+{
+    auto engine = std::make_shared<std::mt19937>();
+    return {
+        [engine] { engine->seed(std::mt19937::result_type(
+                       std::chrono::system_clock::now().time_since_epoch().count())); },
+        // 24 random bits: every value a float holds exactly, 1 never reached.
+        [engine] { return float((*engine)() >> 8) * 0x1p-24f; },
+    };
+}
+
+PictureRotation::PictureRotation(QWidget* window, RandomSource random)
+    : QObject(window), random_(std::move(random))
+{
+    setObjectName("PictureRotation");
+    for (int element : kStackBackToFront) {
+        auto* box = new QLabel(window);
+        box->setObjectName(QStringLiteral("ImgGraphic_%1").arg(element));
+        box->setFrameShape(QFrame::Box);
+        box->setScaledContents(true);
+        Place(box, kPictureBox);
+        box->setVisible(kElements[element].visibleAtStart);
+        ImgGraphic_[element] = box;
+    }
+    // Only the front picture is seen until the first tick; the others are decoded when first shown.
+    ImgGraphic_[9]->setPixmap(Decode(Resource(9), ImgGraphic_[9]));
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName("Timer1");
+    connect(Timer1_, &QTimer::timeout, this, &PictureRotation::Timer1_Timer);
+    Timer1_->start(kIntervalMs);
+}
+
+void PictureRotation::SetRandomSource(RandomSource random)
+{
+    random_ = std::move(random);
+}
+
+QString PictureRotation::Resource(int element)
+{
+    return QStringLiteral(":/pictures/") + QString::fromLatin1(kElements[element].file);
+}
+
+bool PictureRotation::Recent(int element) const
+{
+    return std::find(history_.begin(), history_.end(), element) != history_.end();
+}
+
+void PictureRotation::Timer1_Timer()
+{
+    random_.reseed();
+    int x = 0;
+    do {
+        x = int(double(random_.next()) * 10);
+    } while (x < 1 || x >= kCount || Recent(x));
+
+    for (QLabel* box : ImgGraphic_)
+        box->setVisible(false);
+    Show(x);
+
+    std::copy_backward(history_.begin(), history_.end() - 1, history_.end());
+    history_[0] = x;
+}
+
+void PictureRotation::Show(int element)
+{
+    QLabel* box = ImgGraphic_[element];
+    if (box->pixmap().isNull())
+        box->setPixmap(Decode(Resource(element), box));
+    box->setVisible(true);
+}
+
+}  // namespace zelvo::shell
