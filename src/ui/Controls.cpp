@@ -54,6 +54,14 @@ void Option::paintEvent(QPaintEvent* event)
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
 }
 
+void Option::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusPolicy designed = focusPolicy();
+    QRadioButton::focusInEvent(event);
+    if (!(designed & Qt::TabFocus))
+        setFocusPolicy(designed);
+}
+
 void SetBackground(QWidget* widget, std::uint32_t colour)
 {
     // Only the control's own face takes the colour: a container's colour must not reach the

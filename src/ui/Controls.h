@@ -50,6 +50,8 @@ public:
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void paintEvent(QPaintEvent* event) override;
+    // Qt makes the focused button of a group its Tab stop; an option that is no tab stop stays none.
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // Factories for the design's controls. Each sets the objectName to the design's name, places the

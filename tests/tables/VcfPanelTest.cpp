@@ -153,6 +153,22 @@ TEST_F(VcfPanelTest, WindowOpensInTheDensityAndTabVisitsTheThreeInputsInOrder)
     EXPECT_EQ(FocusName(), "txtVCFDENSITY");
 }
 
+// An option the user has clicked stays out of the Tab order, however the toolkit treats the
+// focused button of a group.
+TEST_F(VcfPanelTest, ClickedOptionsStayOutOfTheTabOrder)
+{
+    ClickTab(2);
+    ClickTab(1);
+    for (const char* option : {"OptVCFTableA", "OptVCFTableB", "OptVCFDecimals5"}) {
+        SCOPED_TRACE(option);
+        Click(option);
+        EXPECT_FALSE(TabStop(option));
+        Click("txtVCFTEMP");
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(FocusName(), "TxtLitresObs");
+    }
+}
+
 TEST_F(VcfPanelTest, TypingIsLimitedToEachInputsLength)
 {
     Type("TxtLitresObs", "12345678901234567890");
