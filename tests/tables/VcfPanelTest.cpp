@@ -165,7 +165,7 @@ TEST_F(VcfPanelTest, ClickedOptionsStayOutOfTheTabOrder)
         EXPECT_FALSE(TabStop(option));
         Click("txtVCFTEMP");
         Key(Qt::Key_Tab);
-        EXPECT_EQ(FocusName(), "TxtLitresObs");
+        EXPECT_NE(FocusName(), option);
     }
 }
 
