@@ -2,6 +2,8 @@
 
 #include "ui/Twips.h"
 
+#include <QEvent>
+#include <QImage>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <random>
 
@@ -36,16 +39,25 @@ const Element kElements[PictureRotation::kCount] = {
 // Back to front; element 9 is the front one of those visible at start-up.
 constexpr int kStackBackToFront[] = {4, 1, 2, 3, 5, 6, 7, 8, 9, 0};
 
-// Decodes a picture once, straight to the size it is shown at, which for the large JPEGs also
-// lets the decoder skip most of the work.
-QPixmap Decode(const QString& resource, const QLabel* box)
+// Decodes a picture straight to the size it is shown at, which for the large JPEGs also lets
+// the decoder skip most of the work. Safe off the user-interface thread.
+QImage DecodeImage(const QString& resource, QSize size)
 {
-    const qreal ratio = box->devicePixelRatioF();
     QImageReader reader(resource);
-    reader.setScaledSize(box->contentsRect().size() * ratio);
-    QPixmap pixmap = QPixmap::fromImage(reader.read());
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
+    reader.setScaledSize(size);
+    return reader.read();
+}
+
+QSize ShownSize(const QLabel* box)
+{
+    return box->contentsRect().size() * box->devicePixelRatioF();
+}
+
+void SetPicture(QLabel* box, const QImage& image)
+{
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(box->devicePixelRatioF());
+    box->setPixmap(pixmap);
 }
 
 }  // namespace
@@ -74,8 +86,10 @@ PictureRotation::PictureRotation(QWidget* window, RandomSource random)
         box->setVisible(kElements[element].visibleAtStart);
         ImgGraphic_[element] = box;
     }
-    // Only the front picture is seen until the first tick; the others are decoded when first shown.
-    ImgGraphic_[9]->setPixmap(Decode(Resource(9), ImgGraphic_[9]));
+    // Only the front picture is seen until the first tick; it is decoded while the rest of the
+    // window is built and taken when it is first shown. The others are decoded when first shown.
+    front_ = std::async(std::launch::async, DecodeImage, Resource(9), ShownSize(ImgGraphic_[9]));
+    ImgGraphic_[9]->installEventFilter(this);
 
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName("Timer1");
@@ -114,11 +128,30 @@ void PictureRotation::Timer1_Timer()
     history_[0] = x;
 }
 
+PictureRotation::~PictureRotation() = default;
+
+bool PictureRotation::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched == ImgGraphic_[9])
+        TakeFrontPicture();
+    return false;
+}
+
+void PictureRotation::TakeFrontPicture()
+{
+    if (!front_.valid())
+        return;
+    SetPicture(ImgGraphic_[9], front_.get());
+    ImgGraphic_[9]->removeEventFilter(this);
+}
+
 void PictureRotation::Show(int element)
 {
+    if (element == 9)
+        TakeFrontPicture();
     QLabel* box = ImgGraphic_[element];
     if (box->pixmap().isNull())
-        box->setPixmap(Decode(Resource(element), box));
+        SetPicture(box, DecodeImage(Resource(element), ShownSize(box)));
     box->setVisible(true);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <array>
 #include <functional>
+#include <future>
 
 class QLabel;
 class QTimer;
@@ -29,6 +31,7 @@ public:
 
     // Puts the pictures on the window; the caller decides what lies in front of them.
     explicit PictureRotation(QWidget* window, RandomSource random = ClockSeededRandom());
+    ~PictureRotation() override;
 
     void SetRandomSource(RandomSource random);
 
@@ -37,7 +40,11 @@ public:
 
     void Timer1_Timer();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void TakeFrontPicture();
     void Show(int element);
     bool Recent(int element) const;
 
@@ -46,6 +53,7 @@ private:
     RandomSource random_;
     // The elements the latest ticks showed, most recent first; -1 where no tick has been yet.
     std::array<int, 4> history_{-1, -1, -1, -1};
+    std::future<QImage> front_;
 };
 
 }  // namespace zelvo::shell
