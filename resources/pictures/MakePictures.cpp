@@ -108,6 +108,7 @@ void Cloud(QPainter& p, double x, double y, double s, int alpha = 210)
     QColor c = ink::paper;
     c.setAlpha(alpha);
     QPainterPath cloud;
+    cloud.setFillRule(Qt::WindingFill);
     cloud.addEllipse(QPointF(x, y), 42 * s, 16 * s);
     cloud.addEllipse(QPointF(x - 30 * s, y + 4 * s), 26 * s, 11 * s);
     cloud.addEllipse(QPointF(x + 20 * s, y - 10 * s), 28 * s, 16 * s);
@@ -522,9 +523,9 @@ void TankerAtBerth(QPainter& p)
     Line(p, QPointF(222, 404), QPointF(680, 404), ink::steelLight, 3);
     for (double x = 240; x < 680; x += 40)
         Line(p, QPointF(x, 404), QPointF(x, 412), ink::steelLight, 2);
-    Line(p, QPointF(420, 410), QPointF(420, 330), ink::paper, 5);
-    Line(p, QPointF(420, 330), QPointF(500, 370), ink::paper, 4);
-    Line(p, QPointF(500, 370), QPointF(500, 395), ink::steelDark, 1.5);
+    Line(p, QPointF(580, 410), QPointF(580, 340), ink::paper, 5);
+    Line(p, QPointF(580, 340), QPointF(640, 372), ink::paper, 4);
+    Line(p, QPointF(640, 372), QPointF(640, 396), ink::steelDark, 1.5);
     // accommodation aft, funnel behind it
     Rect(p, 128, 272, 42, 70, ink::navy);
     Rect(p, 128, 290, 42, 14, ink::orange);
@@ -564,13 +565,17 @@ void TankerAtBerth(QPainter& p)
         Ellipse(p, QPointF(x, 556), 9, 4, ink::navy);
     }
     // two loading arms from the jetty to the ship's manifold
-    for (double x : {380.0, 450.0}) {
-        Rect(p, x - 7, 440, 14, 130, Cylinder(x - 7, x + 7, ink::paper));
-        Line(p, QPointF(x, 442), QPointF(x + 30, 360), ink::paper, 9);
-        Line(p, QPointF(x + 30, 360), QPointF(x + 58, 416), ink::paper, 7);
-        Ellipse(p, QPointF(x + 30, 360), 8, 8, ink::steelDark);
-        Rect(p, x - 22, 470, 22, 26, ink::steelDark);  // counterweight
-        Ellipse(p, QPointF(x, 442), 8, 8, ink::steelDark);
+    for (double x : {370.0, 450.0}) {
+        const QPointF pivot(x, 372), apex(x + 34, 310), coupler(x + 62, 404);
+        Rect(p, x - 12, 556, 24, 14, ink::steelDark);
+        Rect(p, x - 7, pivot.y(), 14, 556 - pivot.y(), Cylinder(x - 7, x + 7, ink::paper));
+        Line(p, pivot, QPointF(x - 26, 394), ink::paper.darker(112), 6);
+        Rect(p, x - 38, 388, 22, 20, ink::steelDark);  // counterweight
+        Line(p, pivot, apex, ink::paper, 9);
+        Line(p, apex, coupler, ink::paper, 7);
+        Ellipse(p, apex, 8, 8, ink::steelDark);
+        Ellipse(p, pivot, 8, 8, ink::steelDark);
+        Rect(p, coupler.x() - 6, coupler.y() - 4, 12, 10, ink::orange);
     }
 }
 
@@ -621,10 +626,12 @@ void LoadingArm(QPainter& p)
     Rect(p, 0, 470, kW, 120, Vertical(470, 590, ink::sea, ink::seaDeep));
     Waves(p, 475, 590, ink::sea.lighter(125), 60, 11);
     // the ship's side on the right, her rail and manifold
-    Rect(p, 640, 230, 178, 360, ink::navy);
-    Rect(p, 640, 230, 178, 12, ink::navyLight);
+    Rect(p, 640, 330, 178, 260, ink::navy);
+    Rect(p, 640, 330, 178, 12, ink::navyLight);
     Rect(p, 640, 520, 178, 70, ink::red);
-    Railing(p, 640, 818, 230, 34, ink::paper, 30);
+    Railing(p, 640, 818, 330, 40, ink::paper, 30);
+    for (double x : {700.0, 780.0})
+        Rect(p, x, 312, 14, 18, ink::steelDark);  // manifold supports
     Pipe(p, QPolygonF({QPointF(818, 300), QPointF(620, 300)}), 26, ink::steelLight);
     Flange(p, QPointF(620, 300), 48, ink::steel);
     // jetty platform: deck, edge, handrail
@@ -650,8 +657,12 @@ void LoadingArm(QPainter& p)
         Ellipse(p, j, 9, 9, ink::steel);
     Rect(p, 600, 282, 16, 36, ink::orange);  // coupler clamp
     Line(p, base, base, ink::steelDark, 1);
-    // hose drip tray on the deck
+    // drain grating and a bollard on the deck
     Rect(p, 380, 640, 160, 16, ink::steelDark);
+    for (double x = 390; x < 540; x += 12)
+        Line(p, QPointF(x, 642), QPointF(x, 654), ink::steel, 2);
+    Rect(p, 560, 596, 22, 20, ink::navy);
+    Ellipse(p, QPointF(571, 596), 15, 6, ink::navy);
 }
 
 // 4: a pipeline manifold: product headers, branch valves, a gauge.
@@ -710,23 +721,33 @@ void RoadTankerLoading(QPainter& p)
     for (double x = 40; x < kW; x += 140)
         Rect(p, x, 640, 70, 8, ink::yellow);
     // gantry: columns, canopy, loading platform with its rail
-    Rect(p, 110, 150, 22, 440, Cylinder(110, 132, ink::yellow.darker(105)));
-    Rect(p, 700, 150, 22, 440, Cylinder(700, 722, ink::yellow.darker(105)));
+    Rect(p, 110, 150, 22, 390, Cylinder(110, 132, ink::yellow.darker(105)));
+    Rect(p, 700, 150, 22, 390, Cylinder(700, 722, ink::yellow.darker(105)));
     Shape(p, QPolygonF({QPointF(70, 140), QPointF(770, 140), QPointF(750, 110), QPointF(90, 110)}), ink::steel);
     Rect(p, 70, 140, 700, 22, ink::steelDark);
     Rect(p, 470, 300, 250, 12, ink::steelDark);
     Railing(p, 470, 720, 300, 36, ink::yellow, 31);
-    for (int i = 0; i < 7; ++i)  // stair down to the apron
-        Rect(p, 722 + i * 12.0, 312 + i * 38.0, 34, 6, ink::steelDark);
+    // stair down to the apron: stringer, treads, handrail
+    Line(p, QPointF(722, 306), QPointF(806, 540), ink::steelDark, 6);
+    for (int i = 1; i < 9; ++i)
+        Line(p, QPointF(722 + i * 9.3, 306 + i * 26.0), QPointF(746 + i * 9.3, 306 + i * 26.0), ink::steelDark, 4);
+    Line(p, QPointF(730, 270), QPointF(814, 504), ink::yellow, 3);
     // the truck: cab, chassis, barrel with manlids, wheels
     Rect(p, 90, 520, 600, 26, ink::navy);
     QPainterPath cab;
     cab.addRoundedRect(QRectF(80, 400, 130, 130), 12, 12);
     p.setBrush(ink::red);
     p.drawPath(cab);
-    Rect(p, 96, 418, 70, 50, ink::skyHigh.darker(115));
-    Rect(p, 178, 420, 26, 80, ink::red.darker(115));
-    Rect(p, 76, 520, 20, 16, ink::steelDark);
+    Rect(p, 92, 416, 80, 52, ink::skyHigh.darker(115));
+    Shape(p, QPolygonF({QPointF(96, 420), QPointF(120, 420), QPointF(100, 464), QPointF(96, 464)}),
+          QColor(255, 255, 255, 70));
+    Rect(p, 180, 418, 24, 90, ink::red.darker(115));  // door
+    Rect(p, 184, 460, 10, 4, ink::steelDark);
+    Rect(p, 84, 480, 60, 30, ink::red.darker(110));   // grille and lamp
+    for (double y = 484; y < 508; y += 6)
+        Line(p, QPointF(88, y), QPointF(140, y), ink::steelDark, 2);
+    Rect(p, 148, 486, 16, 10, ink::glow);
+    Rect(p, 70, 516, 100, 14, ink::steelDark);        // bumper
     QPainterPath barrel;
     barrel.addRoundedRect(QRectF(228, 360, 440, 158), 60, 60);
     p.setBrush(CylinderAcross(360, 518, ink::steelLight));

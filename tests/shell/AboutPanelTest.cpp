@@ -68,6 +68,8 @@ TEST_F(AboutPanelTest, WaitsOffTheWindowWithItsDesign)
 
 TEST_F(AboutPanelTest, OpensInFrontOfThePanelsAndStaysOpenOnASecondPress)
 {
+    // In front of every other control of the window, the reference document's included.
+    EXPECT_EQ(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).last(), About());
     Click("CmdAbout");
     EXPECT_TRUE(IsOpen());
     EXPECT_TRUE(AboutCovers(4000, 4000));  // over panel 0
