@@ -6,6 +6,7 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace zelvo::pipeline {
 
@@ -112,21 +113,28 @@ runtime::Outcome PipeVolCalc(const PipeVolInputs& inputs, const runtime::NumberF
 
 std::string PlainDecimal(double value, const runtime::NumberFormat& format)
 {
-    if (value == 0)
-        value = 0;  // a zero shows no sign
     char digits[32];
-    // General form at 15 significant digits drops trailing zeros and needs no C locale.
+    // General form at 15 significant digits: the shortest text, trailing zeros dropped.
     const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15).ptr;
-    std::string text;
-    for (const char* c = digits; c != end; ++c) {
-        if (*c == '.')
-            text += format.decimalPoint;
-        else if (*c == 'e')
-            text += 'E';
-        else
-            text += *c;
+    const std::string_view text(digits, static_cast<std::size_t>(end - digits));
+    const auto exponent = text.find('e');
+    if (exponent == std::string_view::npos) {
+        // Shown through a pattern of exactly its decimals, so the locale's digits and signs are
+        // used and a zero shows no sign.
+        const auto point = text.find('.');
+        const std::size_t places = point == std::string_view::npos ? 0 : text.size() - point - 1;
+        return runtime::FormatDisplay(value, places ? "0." + std::string(places, '0') : "0", format);
     }
-    return text;
+    std::string out;
+    for (char c : text) {
+        if (c == '.')
+            out += format.decimalPoint;
+        else if (c == 'e')
+            out += 'E';
+        else
+            out += c;
+    }
+    return out;
 }
 
 }  // namespace zelvo::pipeline

@@ -115,6 +115,8 @@ TEST(PipeVolCalcTest, ChecksInOrderThenWorksOutTheVolume)
 
 TEST(PlainDecimalTest, ShortestWithAtMostFifteenDigits)
 {
+    static const runtime::NumberFormat kArabic{.decimalPoint = "\u066B", .groupSeparator = "\u066C",
+                                               .zeroDigit = "\u0660", .minusSign = "-"};
     const struct {
         double value;
         const char* text;
@@ -131,6 +133,7 @@ TEST(PlainDecimalTest, ShortestWithAtMostFifteenDigits)
         {1.0 / 3, "0.333333333333333"},
         {1e20, "1E+20"},
         {1e-7, "1E-07"},
+        {-5.5, "-\u0665\u066B\u0665", &kArabic},  // the locale's digits, like every other box
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
