@@ -84,9 +84,10 @@ Outcome Conversions::Length(const ConvView& view, const NumberFormat& format)
         fraction = 0.0;
         wholeInches += 1.0;
     }
-    out.Write(ConvBox(kRowFeet), WholeText(wholeFeet))
-        .Write(ConvBox(kRowInches), WholeText(wholeInches))
-        .Write(ConvBox(kRowFraction), WholeText(fraction));
+    // Whole numbers, plain: no grouping, no exponent, no "-0", in the locale's digits.
+    out.Write(ConvBox(kRowFeet), FormatDisplay(wholeFeet, "0", format))
+        .Write(ConvBox(kRowInches), FormatDisplay(wholeInches, "0", format))
+        .Write(ConvBox(kRowFraction), FormatDisplay(fraction, "0", format));
     return out;
 }
 

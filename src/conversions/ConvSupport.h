@@ -19,9 +19,6 @@ std::optional<int> SourceBox(const ConvTexts& texts, int named, int first, int l
 // The refusal for a value whose conversion leaves the range of double precision.
 runtime::Outcome TooLarge(int sourceBox);
 
-// A whole number as plain text ("3", "-4", "12"), never with an exponent or "-0".
-std::string WholeText(double value);
-
 // value as its 15-significant-digit decimal, as a plain text of it reads back.
 double Significant15(double value);
 

@@ -55,31 +55,6 @@ Outcome TooLarge(int sourceBox)
     return Outcome::Refuse(kTooLargeTitle, kTooLargeText, ConvBox(sourceBox), Then::Focus);
 }
 
-std::string WholeText(double value)
-{
-    if (value == 0.0)
-        return "0";
-    // The shortest digits that read back as the value, then zeros up to the units: a large whole
-    // number shows no digits beyond those it holds.
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
-    const std::size_t e = text.find('e');
-    int exponent = 0;
-    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-    std::string out;
-    std::size_t digits = 0;
-    for (char c : text.substr(0, e)) {
-        if (c != '.')
-            out.push_back(c);
-        if (c >= '0' && c <= '9')
-            ++digits;
-    }
-    // A whole number has at least as many places before the point as significant digits.
-    out.append(static_cast<std::size_t>(exponent + 1) - digits, '0');
-    return out;
-}
-
 double Significant15(double value)
 {
     char buffer[64];

@@ -649,6 +649,20 @@ TEST_F(ConversionsTest, GravityDensityOrApiSourceWithoutANumberGetsNumbertest)
     EXPECT_EQ(Calculate().messages, std::vector<Message>{kNotNumeric});
 }
 
+// The row derived from the feet is written in the locale's digits, like every box beside it.
+TEST_F(ConversionsTest, TheRowIsWrittenInTheLocalesDigits)
+{
+    format = NumberFormat{.decimalPoint = "\u066B", .groupSeparator = "\u066C", .zeroDigit = "\u0660",
+                          .minusSign = "-"};
+    Select(ConvCategory::Lngth);
+    Enter(27, "-1000");
+    Calculate();
+    EXPECT_EQ(Text(22), "-\u0664");
+    EXPECT_EQ(Text(23), "\u0668");
+    EXPECT_EQ(Text(24), "\u0663");
+    EXPECT_EQ(Text(25), "-\u0663\u066B\u0662\u0668\u0661");
+}
+
 TEST_F(ConversionsTest, UnderTheDecimalCommaThePoundsBoxReadsOnlyItsWholeNumber)
 {
     format = kGerman;
