@@ -1,5 +1,7 @@
 #include "ui/LocaleNumbers.h"
 
+#include "runtime/Display.h"
+
 #include <QLocale>
 #include <QStringList>
 
@@ -59,6 +61,29 @@ QString ReadableMinusSign(const QLocale& locale)
     return own;
 }
 
+// What a locale writes it does not always read: Qt 6.8 writes sq_AL's 1234568 as "1 234 568"
+// yet reads only "1234 568" (its minimum grouping kept at every separator). The grouping kept is
+// one that the locale reads back; failing both, digits are written ungrouped, which every
+// locale reads.
+void KeepReadableGrouping(const QLocale& locale, runtime::NumberFormat& format)
+{
+    auto readsBack = [&] {
+        for (double value : {1234.0, 12345.0, 1234567.0, 12345678.0, 123456789012.0}) {
+            bool ok = false;
+            const std::string text = runtime::FormatDisplay(value, "###,###,##0", format);
+            if (locale.toDouble(QString::fromStdString(text), &ok) != value || !ok)
+                return false;
+        }
+        return true;
+    };
+    if (format.groupSize == 0 || readsBack())
+        return;
+    format.minimumAtEverySeparator = !format.minimumAtEverySeparator;
+    if (readsBack())
+        return;
+    format.groupSize = 0;
+}
+
 }  // namespace
 
 runtime::NumberFormat CurrentNumberFormat()
@@ -71,6 +96,7 @@ runtime::NumberFormat CurrentNumberFormat()
     format.plusSign = ToStd(locale.positiveSign());
     format.exponent = ToStd(locale.exponential());
     ProbeGrouping(locale, format);
+    KeepReadableGrouping(locale, format);
 
     // Mapping a text Qt accepted back to its exact decimal must know the locale's own signs too.
     runtime::NumberFormat symbols = format;
