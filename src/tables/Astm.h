@@ -16,6 +16,13 @@ inline constexpr double kTempHigh125 = 125.0;
 inline constexpr double kTempHigh150 = 150.0;
 inline constexpr double kTempBase = 15.0;
 
+// The warnings of those limits, in the standard's words.
+inline constexpr const char* kCriteriaTitle = "Input fails the criteria of the ASTM Standard";
+inline constexpr const char* kTempLowText = "Temperature must be greater than -18.0ºC";
+inline constexpr const char* kTempHigh95Text = "Temperature must be less than 95.0ºC";
+inline constexpr const char* kTempHigh125Text = "Temperature must be less than 125.0ºC";
+inline constexpr const char* kTempHigh150Text = "Temperature must be less than 150.0ºC";
+
 // The product groups' constants, single-precision values as float literals give them exactly.
 inline constexpr float kCrudeK0 = 613.9723f;
 inline constexpr float kFuelOilK0 = 186.9696f;

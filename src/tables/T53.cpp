@@ -44,7 +44,6 @@ constexpr double kHydrometerB = 0.00000002;
 constexpr double kDensityInputHigh = 1500.0;
 constexpr double kDensityInputLow = 550.0;
 
-const char* const kInputTitle = "Input fails the criteria of the ASTM Standard";
 const char* const kDensityInputTitle = "Input problem";
 const char* const kResultTitle = "Density result is outside the range of the ASTM Standard";
 const char* const kResultTempTitle =
@@ -91,9 +90,9 @@ std::variant<T53Typed, Outcome> T53::Dens53InputCheck(std::string_view densityTe
         return Outcome::NotNumeric();
     // Written as "not inside" so that a NaN is refused too.
     if (!(temperature->value >= astm::kTempLow))
-        return Refusal(kInputTitle, "Temperature must be greater than -18.0ºC", kT53TempBox);
+        return Refusal(astm::kCriteriaTitle, astm::kTempLowText, kT53TempBox);
     if (!(temperature->value <= astm::kTempHigh150))
-        return Refusal(kInputTitle, "Temperature must be less than 150.0ºC", kT53TempBox);
+        return Refusal(astm::kCriteriaTitle, astm::kTempHigh150Text, kT53TempBox);
     if (!(density->value <= kDensityInputHigh))
         return Refusal(kDensityInputTitle, "Input density appears to be too high", kT53DensityBox);
     if (!(density->value >= kDensityInputLow))
@@ -224,9 +223,9 @@ std::optional<Message> T53::Dens53ResultCheck(float density15, double typedTempe
         return Message{kResultTitle, "Density result must be less than 1075.0 kg/m³", kT53ResultBox, Then::Focus};
     // 610.5 itself belongs to the 95.0ºC band, as it does in the volume correction tables.
     if (typedTemperature > astm::kTempHigh95 && d < astm::kDensityTo125)
-        return Message{kResultTempTitle, "Temperature must be less than 95.0ºC", kT53TempBox, Then::Focus};
+        return Message{kResultTempTitle, astm::kTempHigh95Text, kT53TempBox, Then::Focus};
     if (typedTemperature > astm::kTempHigh125 && d >= astm::kDensityTo125 && d < astm::kDensityTo150)
-        return Message{kResultTempTitle, "Temperature must be less than 125.0ºC", kT53TempBox, Then::Focus};
+        return Message{kResultTempTitle, astm::kTempHigh125Text, kT53TempBox, Then::Focus};
     return std::nullopt;
 }
 

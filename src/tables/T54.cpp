@@ -17,7 +17,6 @@ using runtime::RoundHalfEven;
 using runtime::StoreSingle;
 using runtime::Truncate;
 
-constexpr const char* kAstmTitle = "Input fails the criteria of the ASTM Standard";
 constexpr const char* kDinTitle = "Input is outside the the range of DIN 51 757 A/B";
 
 using astm::kCrudeK0;
@@ -108,7 +107,7 @@ std::optional<Message> T54::VcfInputCheck(double density, double temperature)
     VcfInputError = 0;
     auto refuse = [this](const char* text, const char* box) {
         VcfInputError = 1;
-        return std::optional<Message>(Refusal(kAstmTitle, text, box));
+        return std::optional<Message>(Refusal(astm::kCriteriaTitle, text, box));
     };
     // The limits read the typed values, not the grid; every limit itself is accepted. A density
     // of exactly 610.5 takes the 95.0ºC limit, so every accepted input has an upper temperature.
@@ -119,13 +118,13 @@ std::optional<Message> T54::VcfInputCheck(double density, double temperature)
     if (!(density <= kDensityHigh))
         return refuse("Density must be less than 1075.0 kg/m³", kVcfDensityBox);
     if (!(temperature >= kTempLow))
-        return refuse("Temperature must be greater than -18.0ºC", kVcfTempBox);
+        return refuse(kTempLowText, kVcfTempBox);
     if (temperature > kTempHigh95 && density < kDensityTo125)
-        return refuse("Temperature must be less than 95.0ºC", kVcfTempBox);
+        return refuse(kTempHigh95Text, kVcfTempBox);
     if (temperature > kTempHigh125 && density >= kDensityTo125 && density < kDensityTo150)
-        return refuse("Temperature must be less than 125.0ºC", kVcfTempBox);
+        return refuse(kTempHigh125Text, kVcfTempBox);
     if (temperature > kTempHigh150 && density >= kDensityTo150 && density <= kDensityHigh)
-        return refuse("Temperature must be less than 150.0ºC", kVcfTempBox);
+        return refuse(kTempHigh150Text, kVcfTempBox);
     return std::nullopt;
 }
 
