@@ -1,12 +1,31 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (Release, warnings as errors) in build/ and runs the
-# whole test suite headless; the exit code is 0 only when every test passes.
+# whole test suite headless; then builds it again with AddressSanitizer and UndefinedBehavior-
+# Sanitizer in build-asan/ and runs it there too. The exit code is 0 only when both pass.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/install-deps.sh" --tests
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
-  -DZELVO_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build "$root/build" -j"$(nproc)" -- --no-print-directory >/dev/null
 export QT_QPA_PLATFORM=offscreen
-cd "$root/build"
-ctest --output-on-failure -j"$(nproc)" --timeout 300
+jobs=$(nproc)
+
+suite() {  # suite BUILD-DIR [cmake options...]
+  local dir=$1
+  shift
+  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "$@" >/dev/null &&
+    cmake --build "$dir" -j"$jobs" -- --no-print-directory >/dev/null &&
+    (cd "$dir" && ctest --output-on-failure -j"$jobs" --timeout 300)
+}
+
+status=0
+echo "== Release suite (build/)"
+suite "$root/build" -DZELVO_WARNINGS_AS_ERRORS=ON -DZELVO_SANITIZE=OFF || status=1
+
+# Leaks are reported too; the suppressions name only frames of Qt and the libraries below it.
+# These variables reach the programs that list the tests at build time as well.
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1
+export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+echo "== AddressSanitizer and UndefinedBehaviorSanitizer suite (build-asan/)"
+# Its warnings are the Release tree's; the instrumented optimiser adds false ones (-Wrestrict).
+suite "$root/build-asan" -DZELVO_WARNINGS_AS_ERRORS=OFF -DZELVO_SANITIZE=ON || status=1
+exit $status
