@@ -35,7 +35,7 @@ void GuiTest::SetUp()
     watchdog_->start();
     window = std::make_unique<shell::frmOptions>([this] { return now; });
     window->show();
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
