@@ -43,6 +43,9 @@ TEST(SurgeCalcTest, ChecksInOrderThenShowsTheWholeFlowRate)
         {"negative diameter", {"1000", "-304.8", "850", "1300"}, FlowRate("238")},
         {"negative rounding to zero", {"-1", "304.8", "850", "1300"}, FlowRate("0")},
         {"negative density", {"1000", "304.8", "-850", "1300"}, FlowRate("-238")},
+        // Steps that leave the double range on the way to a flow rate inside it
+        {"subnormal pressure and velocity", {"1E-320", "304.8", "850", "1E-320"}, FlowRate("309")},
+        {"divisor beyond the double range", {"1E+308", "304.8", "850", "1E+305"}, FlowRate("309032")},
         // The first box that is not a number, in index order, takes the focus
         {"all empty but the velocity", {"", "", "", "1300"}, Outcome::NotNumeric("TxtSurge_0", Then::Focus)},
         {"diameter text", {"1000", "12in", "", "1300"}, Outcome::NotNumeric("TxtSurge_1", Then::Focus)},
