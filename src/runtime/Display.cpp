@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace zelvo::runtime {
 
@@ -103,6 +105,14 @@ void ToSignificantDecimal(double value, int significant, std::string& digits, in
             ++exponent;
         } else {
             ++digits[i - 1];
+        }
+        // Rounded up past the largest double (1.79769313486232E+308), the text would not read
+        // back: such a value keeps its digits cut instead.
+        const std::string rounded = digits + "e" + std::to_string(exponent - (significant - 1));
+        if (std::isinf(std::strtod(rounded.c_str(), nullptr))) {
+            digits = exact.substr(0, n);
+            scale = exponent - (significant - 1) - (i == 0 ? 1 : 0);
+            return;
         }
     }
     scale = exponent - (significant - 1);

@@ -203,6 +203,8 @@ std::optional<std::string> Canonical(std::string_view text, const NumberFormat& 
         }
         char32_t c = 0;
         const std::size_t n = DecodeUtf8(rest, c);
+        if (n == 0)  // malformed UTF-8: no number, and no step forward to loop on
+            return std::nullopt;
         if (c >= U'0' && c <= U'9')
             out.push_back(static_cast<char>(c));
         else if (c >= zero && c <= zero + 9)
