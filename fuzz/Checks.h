@@ -23,6 +23,9 @@ void CheckFormatDisplay(const std::uint8_t* data, std::size_t size);
 void CheckFormatDisplaySingle(const std::uint8_t* data, std::size_t size);
 void CheckVcfCalculate(const std::uint8_t* data, std::size_t size);
 void CheckDens53Calc(const std::uint8_t* data, std::size_t size);
+void CheckHeadCalc(const std::uint8_t* data, std::size_t size);
+void CheckSurgeCalc(const std::uint8_t* data, std::size_t size);
+void CheckPipeVolCalc(const std::uint8_t* data, std::size_t size);
 
 // Every target: its name is its corpus folder (fuzz/corpus/<name>/) and its program (fuzz_<name>).
 struct Target {
@@ -36,6 +39,9 @@ inline constexpr Target kTargets[] = {
     {"FormatDisplaySingle", &CheckFormatDisplaySingle},
     {"VcfCalculate", &CheckVcfCalculate},
     {"Dens53Calc", &CheckDens53Calc},
+    {"HeadCalc", &CheckHeadCalc},
+    {"SurgeCalc", &CheckSurgeCalc},
+    {"PipeVolCalc", &CheckPipeVolCalc},
 };
 
 }  // namespace zelvo::fuzz

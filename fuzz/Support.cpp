@@ -159,6 +159,12 @@ void CheckOutcome(const runtime::Outcome& outcome, std::initializer_list<std::st
     }
     if (outcome.texts.empty() && outcome.messages.empty())
         Fail("numbers gave neither a result nor a message", {where});
+    CheckWritten(outcome, format, where, wordBoxes);
+}
+
+void CheckWritten(const runtime::Outcome& outcome, const NumberFormat& format, std::string_view where,
+                  std::initializer_list<std::string_view> wordBoxes)
+{
     for (const runtime::Message& message : outcome.messages) {
         if (message.title.empty() || message.text.empty())
             Fail("a message without title or text", {where, message.title, message.text});

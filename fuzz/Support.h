@@ -60,6 +60,10 @@ void CheckOutcome(const runtime::Outcome& outcome, std::initializer_list<std::st
                   const runtime::NumberFormat& format, std::string_view where,
                   std::initializer_list<std::string_view> wordBoxes = {});
 
+// The second half of CheckOutcome alone: messages with title and text, written texts that read back.
+void CheckWritten(const runtime::Outcome& outcome, const runtime::NumberFormat& format,
+                  std::string_view where, std::initializer_list<std::string_view> wordBoxes = {});
+
 bool SameOutcome(const runtime::Outcome& a, const runtime::Outcome& b);
 
 }  // namespace zelvo::fuzz
