@@ -92,7 +92,7 @@ echo "check-fresh: Debian $(cat "$machine/etc/debian_version"), $(chroot "$machi
   "Qt $(chroot "$machine" dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null)"
 # The summary: CTest's closing lines and every failure, or the log's end when it did not get there.
 if grep -qE 'tests passed|tests failed' "$log"; then
-  grep -E '^[0-9]+% tests|^Total Test time|^The following tests|^[[:space:]]+[0-9]+ - |Failed|error:|ERROR|runtime error|Sanitizer' "$log" | head -60
+  grep -E '^== |^[0-9]+% tests|^Total Test time|^The following tests|^[[:space:]]+[0-9]+ - |Failed|error:|ERROR|runtime error|Sanitizer' "$log" | head -60
 else
   tail -40 "$log"
 fi

@@ -17,8 +17,10 @@ suite() {  # suite BUILD-DIR [cmake options...]
 }
 
 status=0
+started=$SECONDS
 echo "== Release suite (build/)"
 suite "$root/build" -DZELVO_WARNINGS_AS_ERRORS=ON -DZELVO_SANITIZE=OFF || status=1
+echo "== Release build and suite: $((SECONDS - started)) s"
 
 # Leaks are reported too; the suppressions name only frames of Qt and the libraries below it.
 # These variables reach the programs that list the tests at build time as well.
@@ -27,5 +29,7 @@ export LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppress
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer suite (build-asan/)"
 # Its warnings are the Release tree's; the instrumented optimiser adds false ones (-Wrestrict).
+started=$SECONDS
 suite "$root/build-asan" -DZELVO_WARNINGS_AS_ERRORS=OFF -DZELVO_SANITIZE=ON || status=1
+echo "== Sanitized build and suite: $((SECONDS - started)) s"
 exit $status
