@@ -26,6 +26,9 @@ void CheckDens53Calc(const std::uint8_t* data, std::size_t size);
 void CheckHeadCalc(const std::uint8_t* data, std::size_t size);
 void CheckSurgeCalc(const std::uint8_t* data, std::size_t size);
 void CheckPipeVolCalc(const std::uint8_t* data, std::size_t size);
+void CheckConversions(const std::uint8_t* data, std::size_t size);
+void CheckPipeFlowPress(const std::uint8_t* data, std::size_t size);
+void CheckDateCalc(const std::uint8_t* data, std::size_t size);
 
 // Every target: its name is its corpus folder (fuzz/corpus/<name>/) and its program (fuzz_<name>).
 struct Target {
@@ -42,6 +45,9 @@ inline constexpr Target kTargets[] = {
     {"HeadCalc", &CheckHeadCalc},
     {"SurgeCalc", &CheckSurgeCalc},
     {"PipeVolCalc", &CheckPipeVolCalc},
+    {"Conversions", &CheckConversions},
+    {"PipeFlowPress", &CheckPipeFlowPress},
+    {"DateCalc", &CheckDateCalc},
 };
 
 }  // namespace zelvo::fuzz
