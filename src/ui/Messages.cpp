@@ -1,7 +1,6 @@
 #include "ui/Messages.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QMessageBox>
 
 namespace zelvo::ui {
@@ -30,15 +29,6 @@ void ShowWarning(const QString& title, const QString& text)
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setEscapeButton(QMessageBox::Ok);
     box.exec();
-}
-
-void RefuseInput(QLineEdit* box, const QString& title, const QString& text)
-{
-    ShowWarning(title, text);
-    if (box) {
-        box->clear();
-        box->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void numbertest()

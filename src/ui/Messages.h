@@ -3,16 +3,11 @@
 #include <QString>
 #include <functional>
 
-class QLineEdit;
-
 namespace zelvo::ui {
 
 // Every message of the program: a modal box with the warning icon and one OK button. Returns
 // once the user has closed it, whichever way.
 void ShowWarning(const QString& title, const QString& text);
-
-// A refused input: the warning, then, once it is closed, the box emptied and given the focus.
-void RefuseInput(QLineEdit* box, const QString& title, const QString& text);
 
 // The shared message for a box that holds no number.
 void numbertest();
