@@ -20,9 +20,8 @@ constexpr int kRowFraction = 24;
 constexpr int kFeet = 25;
 constexpr int kMillimetres = 27;
 
-// Millimetres per unit of boxes 25 to 27, and the decimals each shows.
-constexpr double kFactors[] = {304.8, 25.4, 1};
-constexpr const char* kDecimals[] = {".000", ".00", ""};
+// Millimetres per unit of boxes 25 to 27: feet, inches, millimetres.
+constexpr ConvUnit kLength[] = {{304.8, ".000"}, {25.4, ".00"}, {1, ""}};
 
 }  // namespace
 
@@ -32,7 +31,7 @@ Outcome Conversions::Length(const ConvView& view, const NumberFormat& format)
         return Outcome::NotNumeric();
     if (view.lengthQuarters)
         ConvFracDenom = 4.0f;
-    ConvDecimals.assign(std::begin(kDecimals), std::end(kDecimals));
+    ConvDecimals = DecimalsOf(kLength);
 
     Outcome out;
     const bool rowSource = ConvSrcIndex >= kRowFeet && ConvSrcIndex <= kRowFraction;
@@ -59,13 +58,13 @@ Outcome Conversions::Length(const ConvView& view, const NumberFormat& format)
         sourceValue = *Read(view.texts, source, format);
     }
 
-    const double base = sourceValue * kFactors[source - kFeet];
+    const double base = sourceValue * kLength[source - kFeet].factor;
     std::string shown[3];
     for (int k = 0; k < 3; ++k) {
-        const double value = base / kFactors[k];
+        const double value = base / kLength[k].factor;
         if (!std::isfinite(value))
             return TooLarge(rowSource ? ConvSrcIndex : source);
-        shown[k] = FormatDisplay(value, std::string("###,###,###0") + ConvDecimals[static_cast<std::size_t>(k)], format);
+        shown[k] = FormatDisplay(value, GroupPattern(ConvDecimals[static_cast<std::size_t>(k)]), format);
         out.Write(ConvBox(kFeet + k), shown[k]);
     }
     ConvSrcIndex = static_cast<std::int16_t>(source);
@@ -74,7 +73,7 @@ Outcome Conversions::Length(const ConvView& view, const NumberFormat& format)
 
     // The row follows the feet as displayed, with their three decimals.
     const std::optional<runtime::Number> displayed = runtime::ParseNumber(shown[0], format);
-    const double feet = displayed ? displayed->value : base / kFactors[0];
+    const double feet = displayed ? displayed->value : base / kLength[0].factor;
     const double wholeFeet = runtime::WholeFloor(feet);
     const double inches = (feet - wholeFeet) * 12.0;
     double wholeInches = runtime::WholeFloor(inches);

@@ -5,8 +5,32 @@
 #include "conversions/Conversions.h"
 
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace zelvo::conversions::detail {
+
+// One unit of a group: how many base units make one of it, and the decimals its box shows.
+struct ConvUnit {
+    double factor;
+    const char* decimals;
+};
+
+// The decimal suffix of each unit, in order.
+inline std::vector<std::string> DecimalsOf(std::span<const ConvUnit> units)
+{
+    std::vector<std::string> decimals;
+    for (const ConvUnit& unit : units)
+        decimals.emplace_back(unit.decimals);
+    return decimals;
+}
+
+// The display pattern of a group's box with the given decimal suffix.
+inline std::string GroupPattern(const std::string& decimals)
+{
+    return "###,###,###0" + decimals;
+}
 
 // The value of box index when its text is a number under the locale.
 std::optional<double> Read(const ConvTexts& texts, int index, const runtime::NumberFormat& format);

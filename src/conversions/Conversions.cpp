@@ -70,12 +70,6 @@ using namespace detail;
 
 namespace {
 
-// One unit of a group: how many base units make one of it, and the decimals its box shows.
-struct ConvUnit {
-    double factor;
-    const char* decimals;
-};
-
 struct ConvGroup {
     int first;
     std::span<const ConvUnit> units;
@@ -97,11 +91,6 @@ ConvGroup GroupOf(ConvCategory category)
     case ConvCategory::Press: return {16, kPressure};
     default: return {3, kVolume};
     }
-}
-
-std::string GroupPattern(const std::string& decimals)
-{
-    return "###,###,###0" + decimals;
 }
 
 }  // namespace
@@ -136,9 +125,7 @@ Outcome Conversions::Group(ConvCategory category, const ConvView& view, const Nu
     if (!Scan(view.texts, group.first, last, format))
         return Outcome::NotNumeric();
 
-    ConvDecimals.clear();
-    for (const ConvUnit& unit : group.units)
-        ConvDecimals.emplace_back(unit.decimals);
+    ConvDecimals = DecimalsOf(group.units);
 
     const std::optional<int> source = SourceBox(view.texts, ConvSrcIndex, group.first, last, format);
     if (!source)
