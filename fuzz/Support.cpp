@@ -37,27 +37,25 @@ std::string Input::Rest()
     return rest;
 }
 
-double Input::Double()
+void Input::Bytes(void* out, std::size_t count)
 {
-    std::uint64_t bits = 0;
-    const std::size_t n = size_ < sizeof bits ? size_ : sizeof bits;
-    std::memcpy(&bits, data_, n);
+    const std::size_t n = size_ < count ? size_ : count;
+    std::memcpy(out, data_, n);
     data_ += n;
     size_ -= n;
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
+}
+
+double Input::Double()
+{
+    double value = 0;
+    Bytes(&value, sizeof value);
     return value;
 }
 
 float Input::Single()
 {
-    std::uint32_t bits = 0;
-    const std::size_t n = size_ < sizeof bits ? size_ : sizeof bits;
-    std::memcpy(&bits, data_, n);
-    data_ += n;
-    size_ -= n;
-    float value;
-    std::memcpy(&value, &bits, sizeof value);
+    float value = 0;
+    Bytes(&value, sizeof value);
     return value;
 }
 

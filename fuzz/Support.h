@@ -31,6 +31,9 @@ public:
     float Single();
 
 private:
+    // Copies up to `count` bytes into `out`, leaving the rest of it as it was.
+    void Bytes(void* out, std::size_t count);
+
     const std::uint8_t* data_;
     std::size_t size_;
 };
