@@ -305,11 +305,7 @@ void PipeFlowPanel::CmdPipeHCalc_Click(int Index)
     };
     const auto number = [&](int i) { return IsNumber(txtPipeHText_[static_cast<std::size_t>(i)]->text(), format); };
 
-    int n = 0;
-    if (IsNumber(ComPipeHText_[1]->currentText(), format))
-        n = 1;
-    if (IsNumber(ComPipeHText_[2]->currentText(), format))
-        n = n + 1;
+    const int n = PipeHExtraSections(Texts().ComPipeHText, format);
     for (int i = 0; i <= n; ++i) {
         if (!IsNumber(ComPipeHText_[static_cast<std::size_t>(i)]->currentText(), format))
             return failAt(ComPipeHText_[static_cast<std::size_t>(i)]);

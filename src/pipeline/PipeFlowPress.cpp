@@ -129,6 +129,16 @@ double TransitionWeight(double re)
     return 1.0 / (1.0 + std::exp((re - 3057.2516) / 227.52765));
 }
 
+std::int16_t PipeHExtraSections(const std::array<std::string, 3>& diameters, const NumberFormat& format)
+{
+    std::int16_t extra = 0;
+    if (IsNumber(diameters[1], format))
+        extra = 1;
+    if (IsNumber(diameters[2], format))
+        extra = static_cast<std::int16_t>(extra + 1);
+    return extra;
+}
+
 std::optional<std::int16_t> RoundCount(double value)
 {
     const double whole = runtime::RoundHalfEven(value, 0);
@@ -144,11 +154,7 @@ std::optional<Outcome> PipeFlowPress::PipeHInputs(const PipeHTexts& boxes, const
     for (PipeHSec = 0; PipeHSec < kSections; ++PipeHSec)
         PipeHRegime[static_cast<std::size_t>(PipeHSec)] = 0.0f;
 
-    PipeHSecs = 0;
-    if (IsNumber(boxes.ComPipeHText[1], format))
-        PipeHSecs = 1;
-    if (IsNumber(boxes.ComPipeHText[2], format))
-        PipeHSecs = static_cast<std::int16_t>(PipeHSecs + 1);
+    PipeHSecs = PipeHExtraSections(boxes.ComPipeHText, format);
 
     Reader read(format);
     const auto& txt = boxes.txtPipeHText;

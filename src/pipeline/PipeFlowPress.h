@@ -102,6 +102,11 @@ private:
 // at Re 4000.
 double TransitionWeight(double re);
 
+// How many sections follow the first: one for each of the second and third diameter boxes that
+// holds a number.
+std::int16_t PipeHExtraSections(const std::array<std::string, 3>& diameters,
+                                const runtime::NumberFormat& format);
+
 // The count a box's number gives: whole, halves to even; nothing when it leaves 16 bits.
 std::optional<std::int16_t> RoundCount(double value);
 
