@@ -43,25 +43,16 @@ void RefusedWithoutResult(const runtime::Outcome& outcome, std::string_view what
 void CheckConversions(const std::uint8_t* data, std::size_t size)
 {
     using conversions::ConvCategory;
-    struct Range {
-        ConvCategory category;
-        int first;
-        int last;
-    };
-    static constexpr Range kRanges[] = {
-        {ConvCategory::SVol, 0, 2},     {ConvCategory::Vol, 3, 8},     {ConvCategory::Weight, 9, 12},
-        {ConvCategory::Gravity, 13, 15}, {ConvCategory::Press, 16, 21}, {ConvCategory::Temp, 28, 29},
-        {ConvCategory::Lngth, 22, 27},
-    };
     Input input(data, size);
     const runtime::NumberFormat& format = ChooseFormat(input);
-    const Range range = kRanges[input.Choose(std::size(kRanges))];
+    const auto category = static_cast<ConvCategory>(input.Choose(static_cast<unsigned>(conversions::kConvCategories)));
+    const conversions::ConvBoxes range = conversions::BoxesOf(category);
     conversions::ConvView view;
-    view.category = range.category;
+    view.category = category;
     view.svolDensity = !input.Flag();
     conversions::Conversions module;
-    module.ConvSrcIndex = static_cast<std::int16_t>(range.first + static_cast<int>(input.Choose(
-                                                                      static_cast<unsigned>(range.last - range.first + 1))));
+    const unsigned offset = input.Choose(static_cast<unsigned>(range.last - range.first + 1));
+    module.ConvSrcIndex = static_cast<std::int16_t>(range.first + static_cast<int>(offset));
     std::string where = "Conversions box " + std::to_string(module.ConvSrcIndex);
     bool anyNumber = false;
     for (int i = range.first; i <= range.last; ++i) {
@@ -75,9 +66,9 @@ void CheckConversions(const std::uint8_t* data, std::size_t size)
     const runtime::Outcome outcome = module.cmdConvCalc_Click(view, format);
     if (!anyNumber)
         RefusedWithoutResult(outcome, "no number in the category's boxes was not refused", where);
-    if (range.category == ConvCategory::SVol && !IsNumber(view.texts[1], format))
+    if (category == ConvCategory::SVol && !IsNumber(view.texts[static_cast<std::size_t>(range.first + 1)], format))
         RefusedWithoutResult(outcome, "a gravity that is not a number was not refused", where);
-    if (outcome.texts.empty() && outcome.messages.empty() && range.category != ConvCategory::SVol)
+    if (outcome.texts.empty() && outcome.messages.empty() && category != ConvCategory::SVol)
         Fail("neither a result nor a message", {where});
     CheckWritten(outcome, format, where,
                  {conversions::GravTableText(0), conversions::GravTableText(1), conversions::GravTableText(2)});

@@ -18,9 +18,9 @@ using runtime::Then;
 
 namespace {
 
-constexpr int kDensity = 13;
-constexpr int kApi = 14;
-constexpr int kPoundsPerGallon = 15;
+constexpr int kDensity = GroupOf(ConvCategory::Gravity).first;
+constexpr int kApi = kDensity + 1;
+constexpr int kPoundsPerGallon = kDensity + 2;
 
 // A table keyed by API gravity in tenths, read at an API held in single precision: row and fraction
 // come from the same tenths, so a one-decimal API reads its own row exactly.

@@ -14,27 +14,29 @@ using runtime::Outcome;
 
 namespace {
 
-constexpr int kRowFeet = 22;
-constexpr int kRowInches = 23;
-constexpr int kRowFraction = 24;
-constexpr int kFeet = 25;
-constexpr int kMillimetres = 27;
-
-// Millimetres per unit of boxes 25 to 27: feet, inches, millimetres.
-constexpr ConvUnit kLength[] = {{304.8, ".000"}, {25.4, ".00"}, {1, ""}};
+// Feet, inches and millimetres, through millimetres.
+constexpr const ConvGroup& kLength = GroupOf(ConvCategory::Lngth);
+constexpr int kFeet = kLength.first;
+constexpr int kMillimetres = kLength.last();
+// Whole feet, whole inches and the inch fraction's numerator.
+constexpr const ConvGroup& kRow = *RowOf(ConvCategory::Lngth);
+constexpr int kRowFeet = kRow.first;
+constexpr int kRowInches = kRowFeet + 1;
+constexpr int kRowFraction = kRow.last();
 
 }  // namespace
 
 Outcome Conversions::Length(const ConvView& view, const NumberFormat& format)
 {
-    if (!Scan(view.texts, kRowFeet, kMillimetres, format))
+    constexpr ConvBoxes kBoxes = BoxesOf(ConvCategory::Lngth);
+    if (!Scan(view.texts, kBoxes.first, kBoxes.last, format))
         return Outcome::NotNumeric();
     if (view.lengthQuarters)
         ConvFracDenom = 4.0f;
-    ConvDecimals = DecimalsOf(kLength);
+    ConvDecimals = DecimalsOf(kLength.units);
 
     Outcome out;
-    const bool rowSource = ConvSrcIndex >= kRowFeet && ConvSrcIndex <= kRowFraction;
+    const bool rowSource = kRow.holds(ConvSrcIndex);
     int source = kFeet;
     double sourceValue = 0.0;
     if (rowSource) {
@@ -48,7 +50,7 @@ Outcome Conversions::Length(const ConvView& view, const NumberFormat& format)
         }
         double feet = parts[0] + parts[1] / 12.0;
         feet = feet + parts[2] / 12.0 / static_cast<double>(ConvFracDenom);
-        // The feet go through box 25 as plain text before they are converted.
+        // The feet go through the decimal feet box as plain text before they are converted.
         sourceValue = Significant15(feet);
     } else {
         const std::optional<int> box = SourceBox(view.texts, ConvSrcIndex, kFeet, kMillimetres, format);
@@ -58,22 +60,25 @@ Outcome Conversions::Length(const ConvView& view, const NumberFormat& format)
         sourceValue = *Read(view.texts, source, format);
     }
 
-    const double base = sourceValue * kLength[source - kFeet].factor;
-    std::string shown[3];
-    for (int k = 0; k < 3; ++k) {
-        const double value = base / kLength[k].factor;
+    const double base = sourceValue * kLength.units[static_cast<std::size_t>(source - kFeet)].factor;
+    std::string shownFeet;
+    for (int i = kFeet; i <= kMillimetres; ++i) {
+        const auto k = static_cast<std::size_t>(i - kFeet);
+        const double value = base / kLength.units[k].factor;
         if (!std::isfinite(value))
             return TooLarge(rowSource ? ConvSrcIndex : source);
-        shown[k] = FormatDisplay(value, GroupPattern(ConvDecimals[static_cast<std::size_t>(k)]), format);
-        out.Write(ConvBox(kFeet + k), shown[k]);
+        const std::string shown = FormatDisplay(value, GroupPattern(ConvDecimals[k]), format);
+        if (i == kFeet)
+            shownFeet = shown;
+        out.Write(ConvBox(i), shown);
     }
     ConvSrcIndex = static_cast<std::int16_t>(source);
     if (rowSource)
         return out;
 
     // The row follows the feet as displayed, with their three decimals.
-    const std::optional<runtime::Number> displayed = runtime::ParseNumber(shown[0], format);
-    const double feet = displayed ? displayed->value : base / kLength[0].factor;
+    const std::optional<runtime::Number> displayed = runtime::ParseNumber(shownFeet, format);
+    const double feet = displayed ? displayed->value : base / kLength.units[0].factor;
     const double wholeFeet = runtime::WholeFloor(feet);
     const double inches = (feet - wholeFeet) * 12.0;
     double wholeInches = runtime::WholeFloor(inches);

@@ -11,12 +11,6 @@
 
 namespace zelvo::conversions::detail {
 
-// One unit of a group: how many base units make one of it, and the decimals its box shows.
-struct ConvUnit {
-    double factor;
-    const char* decimals;
-};
-
 // The decimal suffix of each unit, in order.
 inline std::vector<std::string> DecimalsOf(std::span<const ConvUnit> units)
 {

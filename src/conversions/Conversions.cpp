@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <span>
-#include <string_view>
 
 namespace zelvo::conversions {
 
@@ -70,27 +69,15 @@ using namespace detail;
 
 namespace {
 
-struct ConvGroup {
-    int first;
-    std::span<const ConvUnit> units;
-};
+// The Standard Volume boxes.
+constexpr int kCubicMetres = GroupOf(ConvCategory::SVol).first;
+constexpr int kGravity = kCubicMetres + 1;  // density or API
+constexpr int kBarrels = kCubicMetres + 2;
 
-// Litres per unit: litres, cubic metres, US barrels, US gallons, imperial gallons, cubic feet.
-constexpr ConvUnit kVolume[] = {{1, ""},          {1000, ".000"},    {158.987, ".00"},
-                                {3.78541, ".00"}, {4.54609, ".00"}, {28.3169, ".00"}};
-// Metric tons per unit: metric, long, short tons, pounds.
-constexpr ConvUnit kWeight[] = {{1, ".000"}, {1.01605, ".00"}, {0.907185, ".00"}, {0.000453592, ""}};
-// Kilopascals per unit: kPa, psi, atmospheres, bar, kg/cm², mm mercury.
-constexpr ConvUnit kPressure[] = {{1, ""},     {6.8948, ""},     {101.325, ".00"},
-                                  {100, ".000"}, {98.0665, ".00"}, {0.133322, ""}};
-
-ConvGroup GroupOf(ConvCategory category)
+void Empty(Outcome& out, const ConvGroup& group)
 {
-    switch (category) {
-    case ConvCategory::Weight: return {9, kWeight};
-    case ConvCategory::Press: return {16, kPressure};
-    default: return {3, kVolume};
-    }
+    for (int i = group.first; i <= group.last(); ++i)
+        out.Write(ConvBox(i), "");
 }
 
 }  // namespace
@@ -120,8 +107,8 @@ Outcome Conversions::cmdConvCalc_Click(const ConvView& view, const NumberFormat&
 
 Outcome Conversions::Group(ConvCategory category, const ConvView& view, const NumberFormat& format)
 {
-    const ConvGroup group = GroupOf(category);
-    const int last = group.first + static_cast<int>(group.units.size()) - 1;
+    const ConvGroup& group = GroupOf(category);
+    const int last = group.last();
     if (!Scan(view.texts, group.first, last, format))
         return Outcome::NotNumeric();
 
@@ -130,7 +117,7 @@ Outcome Conversions::Group(ConvCategory category, const ConvView& view, const Nu
     const std::optional<int> source = SourceBox(view.texts, ConvSrcIndex, group.first, last, format);
     if (!source)
         return Outcome::NotNumeric();
-    const double base = *Read(view.texts, *source, format) * group.units[*source - group.first].factor;
+    const double base = *Read(view.texts, *source, format) * group.units[static_cast<std::size_t>(*source - group.first)].factor;
 
     Outcome out;
     for (int i = group.first; i <= last; ++i) {
@@ -146,8 +133,8 @@ Outcome Conversions::Group(ConvCategory category, const ConvView& view, const Nu
 
 Outcome Conversions::Temperature(const ConvView& view, const NumberFormat& format)
 {
-    constexpr int kCelsius = 28;
-    constexpr int kFahrenheit = 29;
+    constexpr int kCelsius = GroupOf(ConvCategory::Temp).first;
+    constexpr int kFahrenheit = kCelsius + 1;
     if (!Read(view.texts, kCelsius, format) && !Read(view.texts, kFahrenheit, format))
         return Outcome::NotNumeric();
 
@@ -168,10 +155,6 @@ Outcome Conversions::Temperature(const ConvView& view, const NumberFormat& forma
 
 Outcome Conversions::StandardVolume(const ConvView& view, const NumberFormat& format)
 {
-    constexpr int kCubicMetres = 0;
-    constexpr int kGravity = 1;
-    constexpr int kBarrels = 2;
-
     const std::optional<double> gravity = Read(view.texts, kGravity, format);
     if (!gravity)
         return Outcome::NotNumeric(ConvBox(kGravity), Then::Focus);
@@ -224,45 +207,33 @@ Outcome Conversions::StandardVolume(const ConvView& view, const NumberFormat& fo
 Outcome Conversions::txtConvText_Click(int Index, const ConvTexts& texts, const NumberFormat& format)
 {
     Outcome out;
-    auto empty = [&out](int first, int last) {
-        for (int i = first; i <= last; ++i)
-            out.Write(ConvBox(i), "");
-    };
+    // Standard Volume computes the volume box that holds no number, whatever was clicked.
     switch (Index) {
-    case 0: empty(2, 2); return out;
-    case 1:
-        if (Read(texts, 0, format) && Read(texts, 2, format)) {
-            empty(0, 0);
-            empty(2, 2);
-        }
+    case kCubicMetres: out.Write(ConvBox(kBarrels), ""); return out;
+    case kGravity:
+        if (Read(texts, kCubicMetres, format) && Read(texts, kBarrels, format))
+            out.Write(ConvBox(kCubicMetres), "").Write(ConvBox(kBarrels), "");
         return out;
-    case 2: empty(0, 0); return out;
+    case kBarrels: out.Write(ConvBox(kCubicMetres), ""); return out;
     default: break;
     }
 
-    // The group a click makes the source in, and the boxes its conversion fills.
-    struct ClickRow {
-        int first;
-        int last;
-        int emptyFirst;
-        int emptyLast;
-    };
-    static constexpr ClickRow kRows[] = {{3, 8, 3, 8},     {9, 12, 9, 12},   {13, 15, 13, 15}, {16, 21, 16, 21},
-                                         {22, 24, 25, 27}, {25, 27, 22, 27}, {28, 29, 28, 29}};
-    for (const ClickRow& row : kRows) {
-        if (Index < row.first || Index > row.last)
-            continue;
-        ConvSrcIndex = static_cast<std::int16_t>(Index);
-        empty(row.emptyFirst, row.emptyLast);
-    }
+    // Elsewhere the box becomes the source, and the boxes its conversion fills are emptied: the
+    // whole category, except that a click in a row keeps the row's texts.
+    const ConvGroup* clicked = GroupOfBox(Index);
+    if (!clicked)
+        return out;
+    ConvSrcIndex = static_cast<std::int16_t>(Index);
+    for (const ConvGroup& group : kConvGroups)
+        if (group.category == clicked->category && !(clicked->row && group.row))
+            Empty(out, group);
     return out;
 }
 
 Outcome Conversions::OptConvSVolGravity_Click()
 {
     Outcome out;
-    for (int i = 0; i <= 2; ++i)
-        out.Write(ConvBox(i), "");
+    Empty(out, GroupOf(ConvCategory::SVol));
     return out;
 }
 
@@ -271,7 +242,8 @@ Outcome Conversions::optConvLngth_Click(int denominator, const ConvView& view, c
     ConvFracDenom = static_cast<float>(denominator);
     Outcome out;
     out.Write(kConvFracBox, "/ " + std::to_string(denominator));
-    if (!Read(view.texts, 25, format))
+    // Converted again only while the decimal feet box holds a number.
+    if (!Read(view.texts, GroupOf(ConvCategory::Lngth).first, format))
         return out;
     const Outcome again = cmdConvCalc_Click(view, format);
     out.texts.insert(out.texts.end(), again.texts.begin(), again.texts.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "conversions/ConvGroups.h"
 #include "runtime/NumericInput.h"
 #include "runtime/Outcome.h"
 
@@ -10,23 +11,16 @@
 
 namespace zelvo::conversions {
 
-// The panel's value boxes txtConvText_0 .. txtConvText_29 by index:
-//  0-2 standard volume (m³ at 15 °C, density or API, US barrels at 60 °F), 3-8 volume,
-//  9-12 weight, 13-15 gravity, 16-21 pressure, 22-24 the feet-inch-fraction row,
-//  25-27 length (feet, inches, millimetres), 28-29 temperature (Celsius, Fahrenheit).
-constexpr int kConvBoxes = 30;
+// The texts of the value boxes by index (ConvGroups.h says which box is which).
 using ConvTexts = std::array<std::string, kConvBoxes>;
 
 std::string ConvBox(int index);       // "txtConvText_<index>"
 std::string GravTableText(int index);  // "GravTableText_<index>", the caption above box 13 + index
 inline constexpr const char* kConvFracBox = "txtConvLngthFrac";
 
-// The selected category option; exactly one is selected.
-enum class ConvCategory { SVol, Vol, Weight, Gravity, Press, Temp, Lngth };
-
 // What a calculation reads of the panel besides the members below.
 struct ConvView {
-    ConvCategory category = ConvCategory::SVol;
+    ConvCategory category = ConvCategory::SVol;  // the selected category option
     bool svolDensity = true;     // OptConvSVolDens selected (else API)
     bool lengthQuarters = true;  // optConvLngth4 selected
     ConvTexts texts;
@@ -54,7 +48,6 @@ public:
     // Either Standard Volume option: the three boxes emptied.
     static runtime::Outcome OptConvSVolGravity_Click();
 
-    std::string ConvType;            // Tag of the selected category; placing only
     std::int16_t ConvSrcIndex = 0;   // the box to convert from
     float ConvFracDenom = 0.0f;      // inch fraction denominator
     std::int16_t ConvAnyNumeric = 0;  // some box of the group holds a number

@@ -18,26 +18,12 @@ namespace {
 constexpr int kLabelLeft = 2400;
 constexpr int kBoxLeft = 5000;
 constexpr int kSVolBoxLeft = 5040;  // the Standard Volume boxes until ConvFormSetup first shows them
-constexpr int kBoxWidth = 1455;
+constexpr int kBoxWidth = ConvPlace::kWidth;
 constexpr int kBoxHeight = 285;
-constexpr int kLabelWidth = 2055;
-constexpr int kLabelHeight = 255;
-
-// The Tag of each value box: the ConvType that brings it into view. The row 22 to 24 matches no
-// category, so the common rule parks it and only the Length rule shows it.
-constexpr const char* kTags[kConvBoxes] = {
-    "SVol",   "SVol",   "SVol",   "Vol",    "Vol",    "Vol",    "Vol",    "Vol",    "Vol",    "Weight",
-    "Weight", "Weight", "Weight", "Gravity", "Gravity", "Gravity", "Press", "Press", "Press",  "Press",
-    "Press",  "Press",  "lngth1", "Lngth2", "Lngth2", "Lngth",  "Lngth",  "Lngth",  "Temp",   "Temp"};
 
 constexpr Twips Box(int left, int top, int width = kBoxWidth)
 {
     return {left, top, width, kBoxHeight};
-}
-
-constexpr Twips Label(int left, int top, int width = kLabelWidth, int height = kLabelHeight)
-{
-    return {left, top, width, height};
 }
 
 }  // namespace
@@ -122,88 +108,38 @@ void ConversionsPanel::BuildFractionFrame()
 
 void ConversionsPanel::BuildValueBoxes()
 {
-    // Label i names the unit of box i. In view a group's labels stand at 2400 and its boxes at
-    // 5000; only the Standard Volume group is in view by design.
-    static const LabelDesign kLabels[kConvBoxes] = {
-        {.name = "lblConvLabel_0", .caption = "m3 @ 15ºC", .at = Label(kLabelLeft, 960)},
-        {.name = "lblConvLabel_1", .caption = "Dummy index label", .at = Label(kLabelLeft, 120, 1575)},
-        {.name = "lblConvLabel_2", .caption = "US Barrels @ 60ºF", .at = Label(kLabelLeft, 2760)},
-        {.name = "lblConvLabel_3", .caption = "Litres", .at = Label(ParkLeft, 840)},
-        {.name = "lblConvLabel_4", .caption = "Cubic Meters", .at = Label(ParkLeft, 1320)},
-        {.name = "lblConvLabel_5", .caption = "US Barrels", .at = Label(ParkLeft, 1800)},
-        {.name = "lblConvLabel_6", .caption = "US Gallons", .at = Label(ParkLeft, 2280)},
-        {.name = "lblConvLabel_7", .caption = "Imperial Gallons", .at = Label(ParkLeft, 2760)},
-        {.name = "lblConvLabel_8", .caption = "Cubic Feet", .at = Label(ParkLeft, 3240)},
-        {.name = "lblConvLabel_9", .caption = "Metric Tons", .at = Label(ParkLeft, 1080)},
-        {.name = "lblConvLabel_10", .caption = "Long Tons", .at = Label(ParkLeft, 1680)},
-        {.name = "lblConvLabel_11", .caption = "Short Tons", .at = Label(ParkLeft, 2280)},
-        {.name = "lblConvLabel_12", .caption = "Pounds (Avoirdupois)", .at = Label(ParkLeft, 2880)},
-        {.name = "lblConvLabel_13", .caption = "Density @ 15ºC (kg/m³)", .at = Label(ParkLeft, 1200)},
-        {.name = "lblConvLabel_14", .caption = "API Gravity", .at = Label(ParkLeft, 2040, 2295)},
-        {.name = "lblConvLabel_15", .caption = "Pounds per US Gallon @ 60ºF", .at = Label(ParkLeft, 2880, 2415)},
-        {.name = "lblConvLabel_16", .caption = "Kilopascal", .at = Label(ParkLeft, 600)},
-        {.name = "lblConvLabel_17", .caption = "psi", .at = Label(ParkLeft, 1080)},
-        {.name = "lblConvLabel_18", .caption = "Atmospheres", .at = Label(ParkLeft, 1680)},
-        {.name = "lblConvLabel_19", .caption = "Bar", .at = Label(ParkLeft, 2280)},
-        {.name = "lblConvLabel_20", .caption = "kg/cm²", .at = Label(ParkLeft, 2880)},
-        {.name = "lblConvLabel_21", .caption = "mm mercury (torr)", .at = Label(ParkLeft, 3480)},
-        {.name = "lblConvLabel_22", .caption = "Feet", .at = Label(ParkLeft, 600, 735), .centred = true},
-        {.name = "lblConvLabel_23", .caption = "Inches", .at = Label(ParkLeft, 600, 735), .centred = true},
-        {.name = "lblConvLabel_24", .caption = "Rounded Fraction", .at = Label(ParkLeft, 480, 735, 615),
-         .centred = true, .wrap = true},
-        {.name = "lblConvLabel_25", .caption = "Feet", .at = Label(ParkLeft, 2160)},
-        {.name = "lblConvLabel_26", .caption = "Inches", .at = Label(ParkLeft, 2760)},
-        {.name = "lblConvLabel_27", .caption = "Millimetres", .at = Label(ParkLeft, 3360)},
-        {.name = "lblConvLabel_28", .caption = "Degrees Celsius", .at = Label(ParkLeft, 1440)},
-        {.name = "lblConvLabel_29", .caption = "Degrees Fahrenheit", .at = Label(ParkLeft, 2280)},
+    // Only the Standard Volume group is in view by design.
+    auto designLeft = [](int i, int inView) {
+        return GroupOfBox(i)->category == ConvCategory::SVol ? inView : ParkLeft;
     };
-    using P = ConversionsPanel;
-    // In their tab order; a mouse click, never Tab, makes a box the source.
-    static const InputRow<P> kBoxes[kConvBoxes] = {
-        {.name = "txtConvText_0", .at = Box(kSVolBoxLeft, 960), .index = 0, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_1", .at = Box(kSVolBoxLeft, 1800), .index = 1, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_2", .at = Box(kSVolBoxLeft, 2760), .index = 2, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_3", .at = Box(ParkLeft, 840), .index = 3, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_4", .at = Box(ParkLeft, 1320), .index = 4, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_5", .at = Box(ParkLeft, 1800), .index = 5, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_6", .at = Box(ParkLeft, 2280), .index = 6, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_7", .at = Box(ParkLeft, 2760), .index = 7, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_8", .at = Box(ParkLeft, 3240), .index = 8, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_9", .at = Box(ParkLeft, 1080), .index = 9, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_10", .at = Box(ParkLeft, 1680), .index = 10, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_11", .at = Box(ParkLeft, 2280), .index = 11, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_12", .at = Box(ParkLeft, 2880), .index = 12, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_13", .at = Box(ParkLeft, 1200), .index = 13, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_14", .at = Box(ParkLeft, 2040), .index = 14, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_15", .at = Box(ParkLeft, 2880), .index = 15, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_16", .at = Box(ParkLeft, 480), .index = 16, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_17", .at = Box(ParkLeft, 1080), .index = 17, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_18", .at = Box(ParkLeft, 1680), .index = 18, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_19", .at = Box(ParkLeft, 2280), .index = 19, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_20", .at = Box(ParkLeft, 2880), .index = 20, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_21", .at = Box(ParkLeft, 3480), .index = 21, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_22", .at = Box(ParkLeft, 960, 735), .index = 22, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_23", .at = Box(ParkLeft, 960, 735), .index = 23, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_24", .at = Box(ParkLeft, 960, 375), .index = 24, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_25", .at = Box(ParkLeft, 2160), .index = 25, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_26", .at = Box(ParkLeft, 2760), .index = 26, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_27", .at = Box(ParkLeft, 3360), .index = 27, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_28", .at = Box(ParkLeft, 1440), .index = 28, .clickAt = &P::txtConvText_Click},
-        {.name = "txtConvText_29", .at = Box(ParkLeft, 2280), .index = 29, .clickAt = &P::txtConvText_Click},
-    };
-    MakeLabels(this, kLabels);
-    MakeInputs<P>(this, this, kBoxes);
-
+    // Labels first, so that every box lies in front of every label.
     for (int i = 0; i < kConvBoxes; ++i) {
-        const QString suffix = QString::number(i);
-        lblConvLabel_[i] = findChild<QLabel*>("lblConvLabel_" + suffix);
-        txtConvText_[i] = findChild<TextBox*>("txtConvText_" + suffix);
-        txtConvText_[i]->setProperty("Tag", QString::fromLatin1(kTags[i]));
-        if (!kLabels[i].centred)
+        const ConvUnit& unit = UnitOf(i);
+        const ConvPlace& at = unit.at;
+        const bool row = GroupOfBox(i)->row;
+        const QByteArray name = "lblConvLabel_" + QByteArray::number(i);
+        lblConvLabel_[i] = MakeLabel(
+            this, {.name = name.constData(), .caption = unit.label,
+                   .at = {designLeft(i, kLabelLeft), at.labelTop ? at.labelTop : at.top, at.labelWidth, at.labelHeight},
+                   .centred = row, .wrap = at.labelHeight > ConvPlace::kLabelHeight});
+        if (!row)
             lblConvLabel_[i]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        if (at.labelHidden)
+            lblConvLabel_[i]->setVisible(false);
     }
-    lblConvLabel_[1]->setVisible(false);
-    txtConvText_[24]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // In their tab order; a mouse click, never Tab, makes a box the source.
+    QWidget* previous = nullptr;
+    for (int i = 0; i < kConvBoxes; ++i) {
+        const ConvPlace& at = UnitOf(i).at;
+        TextBox* box = MakeInputBox(this, ConvBox(i).c_str(), Box(designLeft(i, kSVolBoxLeft), at.top, at.width));
+        box->setProperty("Tag", QString::fromLatin1(TagOf(i)));
+        if (at.rightAligned)
+            box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        connect(box, &TextBox::clicked, this, [this, i] { txtConvText_Click(i); });
+        if (previous)
+            QWidget::setTabOrder(previous, box);
+        previous = txtConvText_[i] = box;
+    }
 }
 
 void ConversionsPanel::BuildCaptionBoxes()
@@ -214,10 +150,11 @@ void ConversionsPanel::BuildCaptionBoxes()
         box->setFont(DesignFont("MS Sans Serif", 8.25));
         return box;
     };
-    constexpr int kCaptionTops[] = {960, 1800, 2640};
+    // Each stands 240 twips above its gravity box and names the table that box's value came from.
+    const int firstGravityBox = GroupOf(ConvCategory::Gravity).first;
     for (int k = 0; k < 3; ++k) {
-        const QByteArray name = "GravTableText_" + QByteArray::number(k);
-        GravTableText_[k] = caption(name.constData(), Box(ParkLeft, kCaptionTops[k]), kPanelGrey);
+        const int top = UnitOf(firstGravityBox + k).at.top - 240;
+        GravTableText_[k] = caption(GravTableText(k).c_str(), Box(ParkLeft, top), kPanelGrey);
         GravTableText_[k]->setFrame(false);
     }
     txtConvLngthFrac_ = caption(kConvFracBox, Box(ParkLeft, 960, 495), kResultGrey);
@@ -260,73 +197,71 @@ void ConversionsPanel::txtConvText_Click(int Index)
 
 void ConversionsPanel::ConvFormSetup()
 {
-    const QString type = QString::fromStdString(module_.ConvType);
     auto place = [](QWidget* control, bool inView, int left) {
         SetLeft(control, inView ? left : ParkLeft);
         control->setEnabled(inView);
     };
+    auto shows = [this](ConvCategory category) { return ConvType == ConvTypeOf(category); };
 
     for (int i = 0; i < kConvBoxes; ++i) {
-        const bool inView = txtConvText_[i]->property("Tag").toString() == type;
-        place(lblConvLabel_[i], inView, kLabelLeft);
-        place(txtConvText_[i], inView, kBoxLeft);
-    }
-    place(frmConvGrav_, type == "SVol", kLabelLeft);
-
-    const bool length = type == "Lngth";
-    if (length) {
-        constexpr int kRowLefts[] = {2520, 3360, 4200};
-        for (int k = 0; k < 3; ++k) {
-            place(lblConvLabel_[22 + k], true, kRowLefts[k]);
-            place(txtConvText_[22 + k], true, kRowLefts[k]);
+        const ConvGroup& group = *GroupOfBox(i);
+        if (group.row) {
+            // Its Tags name no category: it comes into view with its category, label above box.
+            const int left = UnitOf(i).at.left;
+            place(lblConvLabel_[i], shows(group.category), left);
+            place(txtConvText_[i], shows(group.category), left);
+        } else {
+            const bool inView = ConvType == TagOf(i);
+            place(lblConvLabel_[i], inView, kLabelLeft);
+            place(txtConvText_[i], inView, kBoxLeft);
         }
     }
-    place(FrmConvLngthFrac_, length, 5160);
-    place(txtConvLngthFrac_, length, 4560);
-
+    place(frmConvGrav_, shows(ConvCategory::SVol), kLabelLeft);
+    place(FrmConvLngthFrac_, shows(ConvCategory::Lngth), 5160);
+    place(txtConvLngthFrac_, shows(ConvCategory::Lngth), 4560);
     for (TextBox* caption : GravTableText_)
-        place(caption, type == "Gravity", kBoxLeft);
+        place(caption, shows(ConvCategory::Gravity), kBoxLeft);
 }
 
-void ConversionsPanel::SelectCategory(const char* type)
+void ConversionsPanel::SelectCategory(ConvCategory category)
 {
-    module_.ConvType = type;
+    ConvType = ConvTypeOf(category);
     ConvFormSetup();
 }
 
 void ConversionsPanel::OptConvSVol_Click()
 {
-    SelectCategory("SVol");
+    SelectCategory(ConvCategory::SVol);
 }
 
 void ConversionsPanel::OptConvVol_Click()
 {
-    SelectCategory("Vol");
+    SelectCategory(ConvCategory::Vol);
 }
 
 void ConversionsPanel::OptConvWeight_Click()
 {
-    SelectCategory("Weight");
+    SelectCategory(ConvCategory::Weight);
 }
 
 void ConversionsPanel::OptConvGrav_Click()
 {
-    SelectCategory("Gravity");
+    SelectCategory(ConvCategory::Gravity);
 }
 
 void ConversionsPanel::OptConvPress_Click()
 {
-    SelectCategory("Press");
+    SelectCategory(ConvCategory::Press);
 }
 
 void ConversionsPanel::OptConvLngth_Click()
 {
-    SelectCategory("Lngth");
+    SelectCategory(ConvCategory::Lngth);
 }
 
 void ConversionsPanel::OptConvTemp_Click()
 {
-    SelectCategory("Temp");
+    SelectCategory(ConvCategory::Temp);
 }
 
 void ConversionsPanel::OptConvSVolDens_Click()

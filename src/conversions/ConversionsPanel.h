@@ -5,6 +5,7 @@
 #include "ui/Panel.h"
 
 #include <array>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -17,8 +18,9 @@ class TextBox;
 namespace zelvo::conversions {
 
 // Panel picOptions_2: seven conversion categories, each a group of value boxes of which only the
-// selected category's is in view; the others wait at ParkLeft with their texts. The module holds
-// the panel's lasting state (ConvType, ConvSrcIndex, ConvFracDenom, ...) and every calculation.
+// selected category's is in view; the others wait at ParkLeft with their texts. ConvType places
+// the groups; the module holds the rest of the lasting state (ConvSrcIndex, ConvFracDenom, ...)
+// and every calculation.
 class ConversionsPanel : public ui::Panel {
     Q_OBJECT
 public:
@@ -47,6 +49,8 @@ public:
 
     const Conversions& Module() const { return module_; }
 
+    std::string ConvType;  // the Tag of the selected category's group; set by the category options
+
 private:
     void BuildCategories();
     void BuildGravityFrame();
@@ -54,7 +58,7 @@ private:
     void BuildValueBoxes();
     void BuildCaptionBoxes();
 
-    void SelectCategory(const char* type);
+    void SelectCategory(ConvCategory category);
     void ChooseFraction(int denominator);
     ConvView View() const;
 

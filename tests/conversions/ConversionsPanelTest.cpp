@@ -111,7 +111,7 @@ TEST_F(ConversionsPanelTest, DesignStateShowsTheStandardVolumeGroupWithEverythin
     EXPECT_TRUE(Find<QRadioButton>("OptConvSVol")->isChecked());
     EXPECT_TRUE(Find<QRadioButton>("OptConvSVolDens")->isChecked());
     EXPECT_TRUE(Find<QRadioButton>("optConvLngth4")->isChecked());
-    EXPECT_EQ(panel->Module().ConvType, "");
+    EXPECT_EQ(panel->ConvType, "");
     EXPECT_EQ(Source(), 0);
     EXPECT_EQ(Text("txtConvLngthFrac"), "/4");
 
