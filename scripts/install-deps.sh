@@ -11,7 +11,8 @@ packages=(
   xvfb                         # xvfb-run, to start the window on a machine without a display
 )
 if [[ "${1:-}" == --tests ]]; then
-  packages+=(libgtest-dev)     # GoogleTest
+  packages+=(libgtest-dev      # GoogleTest
+             tzdata)           # the zones the time tests run under
 fi
 
 missing=()

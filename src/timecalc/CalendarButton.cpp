@@ -5,7 +5,7 @@
 
 namespace zelvo::timecalc {
 
-CalendarButton::CalendarButton(QWidget* parent) : QDateTimeEdit(parent)
+CalendarButton::CalendarButton(QWidget* parent) : QDateEdit(parent)
 {
     setCalendarPopup(true);
     // Our calendar, connected before the popup connects it, so a pick is marked before the
@@ -21,9 +21,9 @@ CalendarButton::CalendarButton(QWidget* parent) : QDateTimeEdit(parent)
 bool CalendarButton::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != popup_)
-        return QDateTimeEdit::eventFilter(watched, event);
+        return QDateEdit::eventFilter(watched, event);
     if (event->type() == QEvent::Show) {
-        openedWith_ = dateTime();
+        openedOn_ = date();
         open_ = true;
         picked_ = false;
     } else if (event->type() == QEvent::HideToParent && open_) {
@@ -31,7 +31,7 @@ bool CalendarButton::eventFilter(QObject* watched, QEvent* event)
         open_ = false;
         // Browsing the calendar moves the value as it goes; only a picked day may keep it.
         if (!picked_)
-            setDateTime(openedWith_);
+            setDate(openedOn_);
         emit closeUp();
     }
     return false;

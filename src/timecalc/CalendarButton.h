@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QDateTimeEdit>
+#include <QDate>
+#include <QDateEdit>
 
 namespace zelvo::timecalc {
 
 // A date-time picker shown as its calendar drop-down button alone. It holds a date and a time
-// of day; the calendar changes only the date.
-class CalendarButton : public QDateTimeEdit {
+// of day as wall-clock values (a date edit keeps them free of any zone, so no daylight-saving
+// change can move or refuse one); the calendar changes only the date.
+class CalendarButton : public QDateEdit {
     Q_OBJECT
 public:
     explicit CalendarButton(QWidget* parent = nullptr);
@@ -20,7 +22,7 @@ protected:
 
 private:
     QWidget* popup_ = nullptr;
-    QDateTime openedWith_;
+    QDate openedOn_;
     bool open_ = false;
     bool picked_ = false;
 };

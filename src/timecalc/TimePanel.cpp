@@ -19,8 +19,9 @@ using namespace zelvo::ui;
 namespace {
 
 // The values stored in the design, shown until the first tab switch.
-const QDateTime kDesignDate{QDate(2002, 8, 28), QTime(0, 0)};
+const QDate kDesignDate{2002, 8, 28};
 const QTime kDesignTime{12, 0};
+const QTime kMidnight{0, 0};
 
 // Both ends of the span have the same frame and pickers, at the same places inside the frame.
 struct EndDesign {
@@ -67,6 +68,15 @@ QString ShortDateFormat()
     return format;
 }
 
+// Every picker is a date edit or a time edit, which holds a plain wall-clock date and time of
+// day. A value goes in as a date and a time: a zoned date-time would be converted on the way
+// in, which moves the day east of UTC and is refused on a day without a local midnight.
+void SetPicker(QDateTimeEdit* picker, const QDate& date, const QTime& time)
+{
+    picker->setDate(date);
+    picker->setTime(time);
+}
+
 template <typename Picker>
 Picker* Placed(Picker* picker, const QString& name, const Twips& at)
 {
@@ -100,13 +110,13 @@ void TimePanel::Build()
         auto* button = Placed(new CalendarButton(frame), QString::fromLatin1(end.calendarButton),
                               kCalendarButtonAt);
         button->setDisplayFormat(dateFormat);
-        button->setDateTime(kDesignDate);
+        SetPicker(button, kDesignDate, kMidnight);
         NoTabStop(button);
 
         auto* date = Placed(new QDateEdit(frame), QStringLiteral("DTPDate_%1").arg(end.datePicker),
                             kDatePickerAt);
         date->setDisplayFormat(dateFormat);
-        date->setDateTime(kDesignDate);
+        SetPicker(date, kDesignDate, kMidnight);
         DTPDate_[end.datePicker] = date;
 
         auto* time = Placed(new QTimeEdit(frame), QStringLiteral("DTPDate_%1").arg(end.timePicker),
@@ -149,36 +159,38 @@ void TimePanel::Build()
         QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
-QDateTime TimePanel::Present() const
+ClockReading TimePanel::Present() const
 {
     // The present to the second, as the system clock gives it: a time of 23:59:59.9 is
     // still the old day and the old minute.
-    const QDateTime now = clock_();
-    return now.addMSecs(-now.time().msec());
+    const ClockReading now = clock_();
+    return {now.date, QTime(now.time.hour(), now.time.minute(), now.time.second())};
 }
 
 void TimePanel::DateCalcNowReset()
 {
     // One reading of the clock per picker, in this order: a reset that runs across midnight
     // may leave From on the old day and To on the new one.
-    DTPDate_[0]->setDateTime(QDateTime(Present().date(), QTime(0, 0)));
-    DTPDate_[2]->setDateTime(QDateTime(Present().date(), QTime(0, 0)));
-    const QTime fromTime = Present().time();
+    SetPicker(DTPDate_[0], Present().date, kMidnight);
+    SetPicker(DTPDate_[2], Present().date, kMidnight);
+    const QTime fromTime = Present().time;
     DTPDate_[1]->setTime(QTime(fromTime.hour(), fromTime.minute()));
-    const QTime toTime = Present().time();
+    const QTime toTime = Present().time;
     DTPDate_[3]->setTime(QTime(toTime.hour(), toTime.minute()));
-    DTPDateSet_->setDateTime(Present());
-    DTPDateSet2_->setDateTime(Present());
+    const ClockReading toButton = Present();
+    SetPicker(DTPDateSet_, toButton.date, toButton.time);
+    const ClockReading fromButton = Present();
+    SetPicker(DTPDateSet2_, fromButton.date, fromButton.time);
 }
 
 void TimePanel::DTPDateSet2_CloseUp()
 {
-    DTPDate_[0]->setDateTime(DTPDateSet2_->dateTime());
+    SetPicker(DTPDate_[0], DTPDateSet2_->date(), DTPDateSet2_->time());
 }
 
 void TimePanel::DTPDateSet_CloseUp()
 {
-    DTPDate_[2]->setDateTime(DTPDateSet_->dateTime());
+    SetPicker(DTPDate_[2], DTPDateSet_->date(), DTPDateSet_->time());
 }
 
 void TimePanel::TxtDate_Click(int Index)
@@ -219,7 +231,7 @@ void TimePanel::ShowSpanOutcome(const SpanOutcome& result, int datePicker, int t
         return;
     // Set as values, never as two-digit-year text, so no locale can move the day.
     const PickerDateTime& end = *result.end;
-    DTPDate_[datePicker]->setDateTime(QDateTime(QDate(end.day.year, end.day.month, end.day.day), QTime(0, 0)));
+    SetPicker(DTPDate_[datePicker], QDate(end.day.year, end.day.month, end.day.day), kMidnight);
     DTPDate_[timePicker]->setTime(QTime(end.hour, end.minute));
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include "timecalc/DateCalc.h"
 #include "ui/Panel.h"
 
@@ -19,6 +18,7 @@ namespace zelvo::timecalc {
 class CalendarButton;
 
 using Clock = ui::Clock;
+using ClockReading = ui::ClockReading;
 
 // The controls of the time panel and their handlers.
 class TimePanel : public ui::Panel {
@@ -39,7 +39,7 @@ private:
     void CmdDateElapse_Click();
     void CmdDateTo_Click();
     void CmdDateFrom_Click();
-    QDateTime Present() const;
+    ClockReading Present() const;
     // The day count of a date picker's day and a time picker's time of day.
     double ReadDateTime(int datePicker, int timePicker) const;
     SpanTexts Span() const;

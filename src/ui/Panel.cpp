@@ -3,11 +3,14 @@
 #include "ui/Colours.h"
 #include "ui/Controls.h"
 
+#include <QDateTime>
+
 namespace zelvo::ui {
 
-QDateTime SystemClock()
+ClockReading SystemClock()
 {
-    return QDateTime::currentDateTime();
+    const QDateTime now = QDateTime::currentDateTime();
+    return {now.date(), now.time()};
 }
 
 Panel::Panel(QWidget* parent) : QWidget(parent)

@@ -1,14 +1,22 @@
 #pragma once
 
-#include <QDateTime>
+#include <QDate>
+#include <QTime>
 #include <QWidget>
 #include <functional>
 
 namespace zelvo::ui {
 
-// The present date and time; tests pin it.
-using Clock = std::function<QDateTime()>;
-QDateTime SystemClock();
+// The present as the wall clock on the user's desk shows it: the local date and time of day as
+// plain values, with no zone attached that a later conversion could apply a second time.
+struct ClockReading {
+    QDate date;
+    QTime time;
+};
+
+// The present; tests pin it.
+using Clock = std::function<ClockReading()>;
+ClockReading SystemClock();
 
 // What the window hands every panel it builds.
 struct PanelContext {

@@ -3,7 +3,8 @@
 #include "shell/frmOptions.h"
 #include "ui/Twips.h"
 
-#include <QDateTime>
+#include <QDate>
+#include <QTime>
 #include <QLineEdit>
 #include <QLocale>
 #include <QString>
@@ -75,7 +76,7 @@ protected:
     bool TabStop(const QString& name) const;
 
     // The pinned present; tests may move it before an action.
-    QDateTime now{QDate(2026, 3, 14), QTime(9, 5, 47)};
+    ui::ClockReading now{QDate(2026, 3, 14), QTime(9, 5, 47)};
     std::vector<Warning> warnings;
     // Runs while each recorded warning is up (the moment the user would see the window behind it).
     std::function<void()> duringWarning;

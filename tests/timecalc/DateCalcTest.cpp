@@ -230,6 +230,18 @@ const std::vector<Row> kRows = {
     {"DecimalPointUnderDecimalComma", Button::To, k2808At10, {},
      {"", "1.5", "30", kOld}, {"0,5000", "0", "30", ",02"}, PickerDateTime{{2002, 8, 28}, 10, 30}, {}, &kDeDe},
 
+    // Daylight-saving change days count wall-clock hours: no zone enters the arithmetic.
+    {"ElapseOverASpringChange", Button::Elapse, {{2026, 3, 29}, 1, 0}, {{2026, 3, 29}, 3, 0},
+     {"", "", "", kOld}, {"2.0000", "2", "0", ".08"}},
+    {"ElapseOverAnAutumnChange", Button::Elapse, {{2026, 10, 25}, 1, 30}, {{2026, 10, 25}, 3, 30},
+     {"", "", "", kOld}, {"2.0000", "2", "0", ".08"}},
+    {"ToIntoADayWithoutAMidnight", Button::To, {{2026, 9, 5}, 23, 30}, {},
+     {"1", "", "", kOld}, {"1", "1", "0", ".04"}, PickerDateTime{{2026, 9, 6}, 0, 30}},
+    {"FromOutOfADayWithoutAMidnight", Button::From, {}, {{2026, 3, 29}, 1, 0},
+     {"", "1", "30", kOld}, {"1.5000", "1", "30", ".06"}, PickerDateTime{{2026, 3, 28}, 23, 30}},
+    {"ToOverAHalfHourChange", Button::To, {{2026, 10, 4}, 1, 45}, {},
+     {"1", "", "", kOld}, {"1", "1", "0", ".04"}, PickerDateTime{{2026, 10, 4}, 2, 45}},
+
     // Refusals change nothing.
     {"ToWithNoSpan", Button::To, k2808At10, {},
      {"", "", "", kOld}, {"", "", "", kOld}, {}, {kNoSpan}},

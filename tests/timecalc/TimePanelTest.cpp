@@ -16,9 +16,25 @@
 namespace zelvo::test {
 namespace {
 
+// A date and a time of day as the user reads them, with no zone: the tests run under several
+// zones and every one must show the same.
+struct WallTime {
+    QDate date;
+    QTime time;
+
+    bool operator==(const WallTime&) const = default;
+};
+
+void PrintTo(const WallTime& t, std::ostream* os)
+{
+    *os << t.date.toString(Qt::ISODate).toStdString() << " " << t.time.toString(Qt::ISODate).toStdString();
+}
+
 class TimePanelTest : public GuiTest {
 protected:
     QDateTimeEdit* Picker(const QString& name) const { return Find<QDateTimeEdit>(name); }
+    // What a picker holds: its date and its time of day.
+    WallTime Held(const QString& name) const { return {Picker(name)->date(), Picker(name)->time()}; }
 
     // The named control that has the focus; a picker's focus sits in its inner edit.
     static QString FocusControl()
@@ -92,7 +108,7 @@ TEST_F(TimePanelTest, PickersHoldTheDesignedValuesUntilTheFirstSwitch)
 {
     for (const char* name : {"DTPDate_0", "DTPDate_2", "DTPDateSet2", "DTPDateSet"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Picker(name)->dateTime(), QDateTime(QDate(2002, 8, 28), QTime(0, 0)));
+        EXPECT_EQ(Held(name), (WallTime{QDate(2002, 8, 28), QTime(0, 0)}));
         EXPECT_EQ(Picker(name)->minimumDate(), QDate(1601, 1, 1));
         EXPECT_EQ(Picker(name)->maximumDate(), QDate(9999, 12, 31));
     }
@@ -113,9 +129,9 @@ TEST_F(TimePanelTest, EverySwitchResetsThePickersAndKeepsTheSpan)
     struct Row {
         const char* name;
         std::function<void()> act;
-        QDateTime now;
+        ui::ClockReading now;
         const char* timeText;  // what the time pickers show
-        QDateTime buttons;     // what the calendar buttons hold
+        WallTime buttons;      // what the calendar buttons hold
     };
     const std::vector<Row> rows = {
         {"tab 1 to 2", [&] { ClickTab(2); }, {QDate(2026, 3, 14), QTime(9, 5, 47)}, "9:05",
@@ -129,6 +145,25 @@ TEST_F(TimePanelTest, EverySwitchResetsThePickersAndKeepsTheSpan)
          {QDate(2030, 6, 30), QTime(12, 34, 56)}, "12:34", {QDate(2030, 6, 30), QTime(12, 34, 56)}},
         {"tab 6 to 1", [&] { ClickTab(1); }, {QDate(1999, 2, 28), QTime(7, 0, 30)}, "7:00",
          {QDate(1999, 2, 28), QTime(7, 0, 30)}},
+        // Daylight-saving change days, each in the zone it belongs to (the suite runs under all).
+        {"Berlin, first hour after the spring change", [&] { ClickTab(5); },
+         {QDate(2026, 3, 29), QTime(3, 0, 5)}, "3:00", {QDate(2026, 3, 29), QTime(3, 0, 5)}},
+        {"Berlin, the hour that comes twice", [&] { ClickTab(4); },
+         {QDate(2026, 10, 25), QTime(2, 30, 10)}, "2:30", {QDate(2026, 10, 25), QTime(2, 30, 10)}},
+        {"New York, spring change", [&] { ClickTab(5); },
+         {QDate(2026, 3, 8), QTime(3, 15)}, "3:15", {QDate(2026, 3, 8), QTime(3, 15)}},
+        {"New York, autumn change", [&] { ClickTab(4); },
+         {QDate(2026, 11, 1), QTime(1, 30)}, "1:30", {QDate(2026, 11, 1), QTime(1, 30)}},
+        {"Lord Howe, half hour back", [&] { ClickTab(5); },
+         {QDate(2026, 4, 5), QTime(1, 45)}, "1:45", {QDate(2026, 4, 5), QTime(1, 45)}},
+        {"Lord Howe, half hour forward", [&] { ClickTab(4); },
+         {QDate(2026, 10, 4), QTime(2, 30)}, "2:30", {QDate(2026, 10, 4), QTime(2, 30)}},
+        {"Santiago, a day without a midnight", [&] { ClickTab(5); },
+         {QDate(2026, 9, 6), QTime(1, 0)}, "1:00", {QDate(2026, 9, 6), QTime(1, 0)}},
+        {"Santiago, the hour before midnight twice", [&] { ClickTab(4); },
+         {QDate(2026, 4, 4), QTime(23, 30)}, "23:30", {QDate(2026, 4, 4), QTime(23, 30)}},
+        {"Beirut, a day without a midnight", [&] { ClickTab(5); },
+         {QDate(2026, 3, 29), QTime(1, 0, 1)}, "1:00", {QDate(2026, 3, 29), QTime(1, 0, 1)}},
     };
     const BoxTexts span = {"2.5", "3", "15", "1.36"};
     FillBoxes(span);
@@ -137,13 +172,13 @@ TEST_F(TimePanelTest, EverySwitchResetsThePickersAndKeepsTheSpan)
         now = row.now;
         row.act();
         for (const char* name : {"DTPDate_0", "DTPDate_2"})
-            EXPECT_EQ(Picker(name)->dateTime(), QDateTime(row.now.date(), QTime(0, 0))) << name;
+            EXPECT_EQ(Held(name), (WallTime{row.now.date, QTime(0, 0)})) << name;
         for (const char* name : {"DTPDate_1", "DTPDate_3"}) {
             EXPECT_EQ(Picker(name)->time(), QTime::fromString(row.timeText, "H:mm")) << name;
             EXPECT_EQ(Picker(name)->text(), row.timeText) << name;
         }
         for (const char* name : {"DTPDateSet2", "DTPDateSet"})
-            EXPECT_EQ(Picker(name)->dateTime(), row.buttons) << name;
+            EXPECT_EQ(Held(name), row.buttons) << name;
         ExpectBoxes(span);
     }
     EXPECT_TRUE(warnings.empty());
@@ -152,21 +187,25 @@ TEST_F(TimePanelTest, EverySwitchResetsThePickersAndKeepsTheSpan)
 TEST_F(TimePanelTest, ResetReadsTheClockAfreshForEachPickerInOrder)
 {
     // A reset running across midnight, the clock moving 40 s between readings.
-    std::vector<QDateTime> readings;
-    for (int i = 0; i < 6; ++i)
-        readings.push_back(QDateTime(QDate(2026, 12, 31), QTime(23, 59, 20)).addSecs(40 * i));
+    const QDate eve(2026, 12, 31);
+    const QDate day(2027, 1, 1);
+    const std::vector<ui::ClockReading> readings = {
+        {eve, QTime(23, 59, 20)}, {day, QTime(0, 0, 0)}, {day, QTime(0, 0, 40)},
+        {day, QTime(0, 1, 20)},   {day, QTime(0, 2, 0)}, {day, QTime(0, 2, 40)},
+    };
     std::size_t calls = 0;
     shell::frmOptions other([&] { return readings.at(std::min(calls++, readings.size() - 1)); });
     other.findChild<shell::TabStrip*>("tbsOptions")->setCurrentIndex(4);
 
     EXPECT_EQ(calls, 6u);
     auto picker = [&](const char* name) { return other.findChild<QDateTimeEdit*>(name); };
+    auto held = [&](const char* name) { return WallTime{picker(name)->date(), picker(name)->time()}; };
     EXPECT_EQ(picker("DTPDate_0")->date(), QDate(2026, 12, 31));
     EXPECT_EQ(picker("DTPDate_2")->date(), QDate(2027, 1, 1));
     EXPECT_EQ(picker("DTPDate_1")->time(), QTime(0, 0));
     EXPECT_EQ(picker("DTPDate_3")->time(), QTime(0, 1));
-    EXPECT_EQ(picker("DTPDateSet")->dateTime(), QDateTime(QDate(2027, 1, 1), QTime(0, 2, 0)));
-    EXPECT_EQ(picker("DTPDateSet2")->dateTime(), QDateTime(QDate(2027, 1, 1), QTime(0, 2, 40)));
+    EXPECT_EQ(held("DTPDateSet"), (WallTime{day, QTime(0, 2, 0)}));
+    EXPECT_EQ(held("DTPDateSet2"), (WallTime{day, QTime(0, 2, 40)}));
 }
 
 struct LocaleRow {
@@ -251,7 +290,10 @@ TEST_F(TimePanelTest, TabWalksThePanelInOrderAndEmptiesNothing)
 }
 
 // How the calendar of a button is closed, once it is open.
-enum class Close { Esc, BrowseThenEsc, BrowseThenEnter, ClickDay20, ClickOutside };
+enum class Close { Esc, BrowseThenEsc, BrowseThenEnter, ClickDay20, ClickDay, ClickOutside };
+
+// The fixture's present.
+const ui::ClockReading kNow{QDate(2026, 3, 14), QTime(9, 5, 47)};
 
 struct CloseUpRow {
     const char* name;
@@ -260,6 +302,8 @@ struct CloseUpRow {
     const char* other;   // the other date picker, untouched
     std::vector<Close> closes;
     QDate day;  // what the button and its picker hold in the end
+    // The present at the reset, whose time of day the button carries; ClickDay picks `day`.
+    ui::ClockReading now = kNow;
 };
 
 void PrintTo(const CloseUpRow& row, std::ostream* os)
@@ -294,7 +338,8 @@ protected:
 TEST_P(TimePanelCalendarTest, ClosingTheCalendarCopiesTheButtonIntoItsDatePicker)
 {
     const CloseUpRow& row = GetParam();
-    ClickTab(5);  // the present, 14 March 2026 09:05:47, everywhere
+    now = row.now;
+    ClickTab(5);
     auto* button = Picker(row.button);
     for (Close close : row.closes) {
         // Whatever the picker showed before is replaced on every close.
@@ -312,6 +357,7 @@ TEST_P(TimePanelCalendarTest, ClosingTheCalendarCopiesTheButtonIntoItsDatePicker
             Key(Qt::Key_Return);
             break;
         case Close::ClickDay20: ClickDay(button, "20"); break;
+        case Close::ClickDay: ClickDay(button, QString::number(row.day.day())); break;
         case Close::ClickOutside:
             Key(Qt::Key_Right);
             QTest::mouseClick(QApplication::activePopupWidget(), Qt::LeftButton, {}, QPoint(-30, -30));
@@ -320,15 +366,15 @@ TEST_P(TimePanelCalendarTest, ClosingTheCalendarCopiesTheButtonIntoItsDatePicker
         ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "the calendar did not close";
     }
     // The day comes with the time of day the button has held since the reset.
-    const QDateTime expected(row.day, QTime(9, 5, 47));
-    EXPECT_EQ(button->dateTime(), expected);
-    EXPECT_EQ(Picker(row.picker)->dateTime(), expected);
-    EXPECT_EQ(Picker(row.other)->dateTime(), QDateTime(QDate(2026, 3, 14), QTime(0, 0)));
+    const WallTime expected{row.day, row.now.time};
+    EXPECT_EQ(Held(row.button), expected);
+    EXPECT_EQ(Held(row.picker), expected);
+    EXPECT_EQ(Held(row.other), (WallTime{row.now.date, QTime(0, 0)}));
     EXPECT_TRUE(window->isVisible());  // Esc in the calendar closes only the calendar
     EXPECT_TRUE(warnings.empty());
 }
 
-const QDate kToday(2026, 3, 14);
+const QDate kToday = kNow.date;
 
 INSTANTIATE_TEST_SUITE_P(
     CloseUps, TimePanelCalendarTest,
@@ -344,7 +390,23 @@ INSTANTIATE_TEST_SUITE_P(
                    {Close::ClickDay20, Close::BrowseThenEsc}, QDate(2026, 3, 20)},
         CloseUpRow{"ToEscWithoutPicking", "DTPDateSet", "DTPDate_2", "DTPDate_0", {Close::Esc}, kToday},
         CloseUpRow{"ToClickPicks", "DTPDateSet", "DTPDate_2", "DTPDate_0", {Close::ClickDay20},
-                   QDate(2026, 3, 20)}),
+                   QDate(2026, 3, 20)},
+        // A picked day keeps the time of day the button holds, even where that time does not
+        // exist on the picked day in its zone (the suite runs under each).
+        CloseUpRow{"FromSantiagoDayWithoutAMidnight", "DTPDateSet2", "DTPDate_0", "DTPDate_2",
+                   {Close::ClickDay}, QDate(2026, 9, 6), {QDate(2026, 9, 5), QTime(0, 30, 5)}},
+        CloseUpRow{"ToBeirutDayWithoutAMidnight", "DTPDateSet", "DTPDate_2", "DTPDate_0",
+                   {Close::ClickDay}, QDate(2026, 3, 29), {QDate(2026, 3, 28), QTime(0, 15)}},
+        CloseUpRow{"FromBerlinSpringGap", "DTPDateSet2", "DTPDate_0", "DTPDate_2",
+                   {Close::ClickDay}, QDate(2026, 3, 29), {QDate(2026, 3, 28), QTime(2, 30)}},
+        CloseUpRow{"ToNewYorkSpringGap", "DTPDateSet", "DTPDate_2", "DTPDate_0",
+                   {Close::ClickDay}, QDate(2026, 3, 8), {QDate(2026, 3, 7), QTime(2, 30)}},
+        CloseUpRow{"FromLordHoweHalfHourGap", "DTPDateSet2", "DTPDate_0", "DTPDate_2",
+                   {Close::ClickDay}, QDate(2026, 10, 4), {QDate(2026, 10, 3), QTime(2, 10)}},
+        CloseUpRow{"ToEscOnLordHoweHalfHourBack", "DTPDateSet", "DTPDate_2", "DTPDate_0",
+                   {Close::Esc}, QDate(2026, 4, 5), {QDate(2026, 4, 5), QTime(1, 45)}},
+        CloseUpRow{"FromEscOnSantiagoDayWithoutAMidnight", "DTPDateSet2", "DTPDate_0", "DTPDate_2",
+                   {Close::Esc}, QDate(2026, 9, 6), {QDate(2026, 9, 6), QTime(1, 0)}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // ---- The three Calculate buttons.
@@ -356,16 +418,16 @@ protected:
         TimePanelTest::SetUp();
         ClickTab(5);
     }
-    void SetEnd(const char* date, const char* time, const QDateTime& value)
+    void SetEnd(const char* date, const char* time, const WallTime& value)
     {
-        Picker(date)->setDate(value.date());
-        Picker(time)->setTime(value.time());
+        Picker(date)->setDate(value.date);
+        Picker(time)->setTime(value.time);
     }
     // The two ends as the user reads them off the pickers.
-    std::array<QDateTime, 2> Ends() const
+    std::array<WallTime, 2> Ends() const
     {
-        return {QDateTime(Picker("DTPDate_0")->date(), Picker("DTPDate_1")->time()),
-                QDateTime(Picker("DTPDate_2")->date(), Picker("DTPDate_3")->time())};
+        return {WallTime{Picker("DTPDate_0")->date(), Picker("DTPDate_1")->time()},
+                WallTime{Picker("DTPDate_2")->date(), Picker("DTPDate_3")->time()}};
     }
 };
 
@@ -374,16 +436,16 @@ TEST_F(TimePanelCalculateTest, EachButtonWritesTheSpanAndItsEnd)
     struct Row {
         const char* name;
         const char* button;
-        QDateTime from;
-        QDateTime to;
+        WallTime from;
+        WallTime to;
         // Typed after a click in each box: hours, minutes, decimal hours.
         std::array<const char*, 3> typed;
         BoxTexts after;  // TxtDate 4, 5, 6, 0
-        QDateTime fromAfter;
-        QDateTime toAfter;
+        WallTime fromAfter;
+        WallTime toAfter;
         const char* shown;  // the computed date and time as the pickers show them
     };
-    const QDateTime at10(QDate(2002, 8, 28), QTime(10, 0));
+    const WallTime at10(QDate(2002, 8, 28), QTime(10, 0));
     const std::vector<Row> rows = {
         {"elapsed", "CmdDateElapse", {QDate(2002, 8, 28), QTime(9, 10)}, {QDate(2002, 8, 29), QTime(17, 45)},
          {"", "", "7"}, {"32.5833", "32", "35", "1.36"},
@@ -397,6 +459,26 @@ TEST_F(TimePanelCalculateTest, EachButtonWritesTheSpanAndItsEnd)
         {"from grouped decimal hours", "CmdDateFrom", at10, at10,
          {"", "", "1,234.5"}, {"1,234.5", "1234", "30", "51.44"},
          {QDate(2002, 7, 7), QTime(23, 30)}, at10, "7/7/2002 23:30"},
+        // Wall-clock arithmetic on daylight-saving change days: an hour on the clock is an hour
+        // of the span, in every zone.
+        {"elapsed over Berlin's spring change", "CmdDateElapse", {QDate(2026, 3, 29), QTime(1, 0)},
+         {QDate(2026, 3, 29), QTime(3, 0)}, {"", "", ""}, {"2.0000", "2", "0", ".08"},
+         {QDate(2026, 3, 29), QTime(1, 0)}, {QDate(2026, 3, 29), QTime(3, 0)}, nullptr},
+        {"elapsed over Santiago's autumn change", "CmdDateElapse", {QDate(2026, 4, 4), QTime(23, 0)},
+         {QDate(2026, 4, 5), QTime(1, 0)}, {"", "", ""}, {"2.0000", "2", "0", ".08"},
+         {QDate(2026, 4, 4), QTime(23, 0)}, {QDate(2026, 4, 5), QTime(1, 0)}, nullptr},
+        {"to into Santiago's missing midnight", "CmdDateTo", {QDate(2026, 9, 5), QTime(23, 30)}, at10,
+         {"", "", "1"}, {"1", "1", "0", ".04"},
+         {QDate(2026, 9, 5), QTime(23, 30)}, {QDate(2026, 9, 6), QTime(0, 30)}, "9/6/2026 0:30"},
+        {"from out of Beirut's missing midnight", "CmdDateFrom", at10, {QDate(2026, 3, 29), QTime(1, 0)},
+         {"", "", "1.5"}, {"1.5", "1", "30", ".06"},
+         {QDate(2026, 3, 28), QTime(23, 30)}, {QDate(2026, 3, 29), QTime(1, 0)}, "3/28/2026 23:30"},
+        {"to over Lord Howe's half-hour change", "CmdDateTo", {QDate(2026, 10, 4), QTime(1, 45)}, at10,
+         {"1", "", ""}, {"1.0000", "1", "0", ".04"},
+         {QDate(2026, 10, 4), QTime(1, 45)}, {QDate(2026, 10, 4), QTime(2, 45)}, "10/4/2026 2:45"},
+        {"to over New York's autumn change", "CmdDateTo", {QDate(2026, 11, 1), QTime(0, 30)}, at10,
+         {"", "", "2"}, {"2", "2", "0", ".08"},
+         {QDate(2026, 11, 1), QTime(0, 30)}, {QDate(2026, 11, 1), QTime(2, 30)}, "11/1/2026 2:30"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -412,7 +494,7 @@ TEST_F(TimePanelCalculateTest, EachButtonWritesTheSpanAndItsEnd)
         Click(row.button);
 
         ExpectBoxes(row.after);
-        EXPECT_EQ(Ends(), (std::array<QDateTime, 2>{row.fromAfter, row.toAfter}));
+        EXPECT_EQ(Ends(), (std::array<WallTime, 2>{row.fromAfter, row.toAfter}));
         // The computed date is a day at midnight.
         const bool from = QString(row.button) == "CmdDateFrom";
         EXPECT_EQ(Picker(from ? "DTPDate_0" : "DTPDate_2")->time(), QTime(0, 0));
@@ -430,15 +512,15 @@ TEST_F(TimePanelCalculateTest, RefusalsChangeNothingAndFocusTheSpan)
     struct Row {
         const char* name;
         const char* button;
-        QDateTime from;
-        QDateTime to;
+        WallTime from;
+        WallTime to;
         BoxTexts boxes;  // TxtDate 4, 5, 6, 0
         const char* text;
         const char* focus;
     };
-    const QDateTime at10(QDate(2002, 8, 28), QTime(10, 0));
-    const QDateTime last(QDate(9999, 12, 31), QTime(23, 30));
-    const QDateTime first(QDate(1601, 1, 1), QTime(0, 30));
+    const WallTime at10(QDate(2002, 8, 28), QTime(10, 0));
+    const WallTime last(QDate(9999, 12, 31), QTime(23, 30));
+    const WallTime first(QDate(1601, 1, 1), QTime(0, 30));
     const std::vector<Row> rows = {
         {"no span for To", "CmdDateTo", at10, at10, {"", "", "", "1.36"},
          "Insufficient data for calculation", "TxtDate_4"},
@@ -464,7 +546,7 @@ TEST_F(TimePanelCalculateTest, RefusalsChangeNothingAndFocusTheSpan)
         EXPECT_EQ(warnings[0].text, row.text);
         EXPECT_EQ(FocusName(), row.focus);
         ExpectBoxes(row.boxes);
-        EXPECT_EQ(Ends(), (std::array<QDateTime, 2>{row.from, row.to}));
+        EXPECT_EQ(Ends(), (std::array<WallTime, 2>{row.from, row.to}));
     }
 }
 
@@ -481,7 +563,7 @@ TEST_P(TimePanelEndLocaleTest, TheEndOfASpanIsTheComputedDayInEveryLocale)
     Click("TxtDate_4");
     Type("TxtDate_4", "1");
     Click("CmdDateTo");
-    EXPECT_EQ(Ends()[1], QDateTime(QDate(2030, 1, 1), QTime(0, 30)));
+    EXPECT_EQ(Ends()[1], WallTime(QDate(2030, 1, 1), QTime(0, 30)));
     EXPECT_EQ(Picker("DTPDate_2")->text(), GetParam().dateText);
     EXPECT_EQ(Picker("DTPDate_3")->text(), "0:30");
     EXPECT_TRUE(warnings.empty());
