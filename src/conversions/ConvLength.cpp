@@ -46,7 +46,7 @@ Outcome Conversions::Length(const ConvView& view, const NumberFormat& format)
             if (const std::optional<double> v = Read(view.texts, i, format))
                 parts[i - kRowFeet] = *v;
             else
-                out.Write(ConvBox(i), "0");
+                out.Write(ConvBox(i), runtime::FormatDesignNumber("0", format));
         }
         double feet = parts[0] + parts[1] / 12.0;
         feet = feet + parts[2] / 12.0 / static_cast<double>(ConvFracDenom);

@@ -241,7 +241,7 @@ Outcome Conversions::optConvLngth_Click(int denominator, const ConvView& view, c
 {
     ConvFracDenom = static_cast<float>(denominator);
     Outcome out;
-    out.Write(kConvFracBox, "/ " + std::to_string(denominator));
+    out.Write(kConvFracBox, "/ " + runtime::FormatDesignNumber(std::to_string(denominator), format));
     // Converted again only while the decimal feet box holds a number.
     if (!Read(view.texts, GroupOf(ConvCategory::Lngth).first, format))
         return out;

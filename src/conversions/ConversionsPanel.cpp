@@ -158,7 +158,7 @@ void ConversionsPanel::BuildCaptionBoxes()
         GravTableText_[k]->setFrame(false);
     }
     txtConvLngthFrac_ = caption(kConvFracBox, Box(ParkLeft, 960, 495), kResultGrey);
-    txtConvLngthFrac_->setText("/4");
+    txtConvLngthFrac_->setText("/" + DesignNumber("4"));
 }
 
 ConvView ConversionsPanel::View() const

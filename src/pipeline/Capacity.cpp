@@ -61,7 +61,7 @@ runtime::Outcome PipeSizeTexts(int index, const runtime::NumberFormat& format)
     assert(index >= 0 && index < static_cast<int>(PipeSizeTbl.size()));
     const PipeSize& size = PipeSizeTbl[static_cast<std::size_t>(index)];
     runtime::Outcome texts;
-    texts.Write(kLength, "1");
+    texts.Write(kLength, runtime::FormatDesignNumber("1", format));
     // The nominal box has a blank before ")", unlike the option captions.
     texts.Write("TxtPipevolNom", Nominal(size, "NB )"));
     texts.Write(kWall, PlainDecimal(size.wall, format));
@@ -119,11 +119,8 @@ std::string PlainDecimal(double value, const runtime::NumberFormat& format)
     const std::string_view text(digits, static_cast<std::size_t>(end - digits));
     const auto exponent = text.find('e');
     if (exponent == std::string_view::npos) {
-        // Shown through a pattern of exactly its decimals, so the locale's digits and signs are
-        // used and a zero shows no sign.
-        const auto point = text.find('.');
-        const std::size_t places = point == std::string_view::npos ? 0 : text.size() - point - 1;
-        return runtime::FormatDisplay(value, places ? "0." + std::string(places, '0') : "0", format);
+        // Exactly its decimals, in the locale's digits and signs; a zero shows no sign.
+        return runtime::FormatDesignNumber(text, format);
     }
     std::string out;
     for (char c : text) {

@@ -98,12 +98,13 @@ void CapacityPanel::BuildBoxes(QWidget* panel)
         shown->setFont(DesignFont("MS Sans Serif", 9.75));
 
     // The design's texts: the 12" size, one metre and its litres.
+    const runtime::NumberFormat format = CurrentNumberFormat();
     TxtPipevolNom_->setText("12\" NB (300NB)");
-    TxtPipevolWall_->setText("9.53");
-    TxtPipevolID_->setText("304.8");
-    TxtPipevolLngth_->setText("1.00");
-    TxtPipevolLtrs_->setText("73");
-    TxtPipevolOD_->setText("323.9");
+    TxtPipevolWall_->setText(DesignNumber("9.53", format));
+    TxtPipevolID_->setText(DesignNumber("304.8", format));
+    TxtPipevolLngth_->setText(DesignNumber("1.00", format));
+    TxtPipevolLtrs_->setText(DesignNumber("73", format));
+    TxtPipevolOD_->setText(DesignNumber("323.9", format));
 }
 
 void CapacityPanel::OptPipevol_Click(int Index)

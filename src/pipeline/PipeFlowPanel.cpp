@@ -101,6 +101,7 @@ void PipeFlowPanel::BuildLabels()
 
 void PipeFlowPanel::BuildSections()
 {
+    const runtime::NumberFormat format = CurrentNumberFormat();
     for (int s = 0; s < 3; ++s) {
         auto* combo = new QComboBox(this);
         combo->setObjectName(QStringLiteral("ComPipeHText_%1").arg(s));
@@ -109,7 +110,7 @@ void PipeFlowPanel::BuildSections()
         combo->setCompleter(nullptr);
         combo->setInsertPolicy(QComboBox::NoInsert);
         for (const char* d : kDiameters)
-            combo->addItem(QString::fromLatin1(d));
+            combo->addItem(DesignNumber(d, format));
         combo->setEditText("Select or Input");
         combo->lineEdit()->setCursorPosition(0);  // the start of the text in view, as designed
         UseWindowFont(combo);
@@ -120,7 +121,8 @@ void PipeFlowPanel::BuildSections()
         ComPipeHText_[static_cast<std::size_t>(s)] = combo;
     }
 
-    // Rows of the grid: box s + 3 × row of section s; then the common rows, one box each.
+    // Rows of the grid: box s + 3 × row of section s; then the common rows, one box each. A tip's
+    // "%1" is the box's design number, written as the box shows it.
     struct Row {
         int first;
         int top;
@@ -128,6 +130,7 @@ void PipeFlowPanel::BuildSections()
         const char* tip;
         bool tipOnFirstOnly;
     };
+    const auto designText = [&format](const Row& row) { return *row.text ? DesignNumber(row.text, format) : QString(); };
     static const Row kGrid[] = {
         {0, 720, "", nullptr, false},
         {3, 1080, "0", "items in each pipe", true},
@@ -138,7 +141,7 @@ void PipeFlowPanel::BuildSections()
         for (int s = 0; s < 3; ++s) {
             const int i = row.first + s;
             TextBox* box = MakeInputBox(this, ToStd(BoxName(i)).c_str(), {kSectionLefts[s], row.top, kCellWidth, kCellHeight});
-            box->setText(row.text);
+            box->setText(designText(row));
             if (row.tip && (s == 0 || !row.tipOnFirstOnly))
                 box->setToolTip(row.tip);
             // The calculate handler counts a box by its section's Tag.
@@ -149,15 +152,15 @@ void PipeFlowPanel::BuildSections()
     }
     static const Row kCommon[] = {
         {12, 2520, "0", "Include height of liquid in tank", false},
-        {13, 2880, "0.15", "0.15 = galvanised/corroded steel pipe", false},
-        {14, 3240, "10", "Viscosity at liquid observed temperture (Gas oil = 10)", false},
-        {15, 3600, "840.0", "Density at liquid observed temperature (Gas oil = 840.0)", false},
+        {13, 2880, "0.15", "%1 = galvanised/corroded steel pipe", false},
+        {14, 3240, "10", "Viscosity at liquid observed temperture (Gas oil = %1)", false},
+        {15, 3600, "840.0", "Density at liquid observed temperature (Gas oil = %1)", false},
         {16, 3960, "1", "No of pipelines with common inlet", false},
     };
     for (const Row& row : kCommon) {
         TextBox* box = MakeInputBox(this, ToStd(BoxName(row.first)).c_str(), {2400, row.top, kCellWidth, kCellHeight});
-        box->setText(row.text);
-        box->setToolTip(row.tip);
+        box->setText(designText(row));
+        box->setToolTip(WithDesignNumber(row.tip, row.text, format));
         txtPipeHText_[static_cast<std::size_t>(row.first)] = box;
     }
     for (int s = 0; s < 3; ++s)

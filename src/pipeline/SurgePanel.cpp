@@ -51,8 +51,8 @@ SurgePanel::SurgePanel(const PanelContext&, QWidget* parent) : Panel(parent)
     MakeInputs<SurgePanel>(this, panel, kInputs);
     MakeResults<SurgePanel>(this, panel, kResults);
     auto* velocity = findChild<QLineEdit*>("TxtSurge_3");
-    velocity->setText("1300");
-    velocity->setToolTip("Sound velocity in petroleum = 1300 m/s");
+    velocity->setText(DesignNumber("1300"));
+    velocity->setToolTip(WithDesignNumber("Sound velocity in petroleum = %1 m/s", "1300"));
 
     Button* calculate = MakeButton(panel, "CmdSurgeCalc", "Calculate", {4200, 3720, 1455, 375});
     NoTabStop(calculate);

@@ -1,6 +1,7 @@
 #include "runtime/Display.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -224,6 +225,16 @@ std::string FormatDisplay(double value, std::string_view pattern, const NumberFo
 std::string FormatDisplaySingle(float value, std::string_view pattern, const NumberFormat& format)
 {
     return Format(static_cast<double>(value), 7, pattern, format);
+}
+
+std::string FormatDesignNumber(std::string_view plain, const NumberFormat& format)
+{
+    double value = 0.0;
+    [[maybe_unused]] const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    assert(error == std::errc() && end == plain.data() + plain.size());
+    const auto point = plain.find('.');
+    const std::size_t decimals = point == std::string_view::npos ? 0 : plain.size() - point - 1;
+    return FormatDisplay(value, decimals ? "0." + std::string(decimals, '0') : "0", format);
 }
 
 }  // namespace zelvo::runtime

@@ -18,4 +18,10 @@ std::string FormatDisplay(double value, std::string_view pattern, const NumberFo
 // The same for a value held in single precision: its 7-significant-digit decimal is rounded.
 std::string FormatDisplaySingle(float value, std::string_view pattern, const NumberFormat& format);
 
+// A number the program writes by design ("0.15", "840.0", "1300"), given in plain form, written
+// as a result is under the format: its digits and decimal separator, as many decimals as the
+// design shows, no grouping. So it reads back as the value it stands for, and under the plain
+// format it is the design's text itself.
+std::string FormatDesignNumber(std::string_view plain, const NumberFormat& format);
+
 }  // namespace zelvo::runtime

@@ -60,9 +60,9 @@ SpanOutcome AcrossSpan(double start, int direction, const SpanTexts& span, const
     std::optional<runtime::Number> spanHours = decimalHours;
     if (!decimalHours) {
         if (!hours)
-            outcome.Write(kHours, "0");
+            outcome.Write(kHours, runtime::FormatDesignNumber("0", format));
         if (!minutes)
-            outcome.Write(kMinutes, "0");
+            outcome.Write(kMinutes, runtime::FormatDesignNumber("0", format));
         const double sum = (minutes ? minutes->value : 0.0) / 60.0 + (hours ? hours->value : 0.0);
         std::string text = FormatDisplay(sum, kHoursPattern, format);
         // The span is what the box shows, to 0.0001 hour; a sum beyond the double range shows

@@ -115,4 +115,15 @@ runtime::NumberFormat CurrentNumberFormat()
     return format;
 }
 
+QString DesignNumber(std::string_view plain, const runtime::NumberFormat& format)
+{
+    return ToQt(runtime::FormatDesignNumber(plain, format));
+}
+
+QString WithDesignNumber(const char* text, std::string_view plain, const runtime::NumberFormat& format)
+{
+    const QString design = QString::fromUtf8(text);
+    return design.contains(QLatin1String("%1")) ? design.arg(DesignNumber(plain, format)) : design;
+}
+
 }  // namespace zelvo::ui

@@ -184,5 +184,30 @@ TEST(FormatDisplaySingleTest, DiffersFromTheDoubleOfTheSameFloat)
     EXPECT_EQ(FormatDisplaySingle(held, "000.0", kEnUs), "842.1");
 }
 
+// A design's number keeps its decimals and takes the locale's digits and separator, never a group.
+TEST(FormatDesignNumberTest, WritesTheDesignsDecimalsInTheLocalesForm)
+{
+    struct Row {
+        std::string_view plain;
+        std::string_view expected;
+        const NumberFormat* format = &kEnUs;
+    };
+    const Row rows[] = {
+        {"840.0", "840.0"},
+        {"1.00", "1.00"},
+        {"0.15", "0.15"},
+        {"1300", "1300"},
+        {"895.4", "895,4", &kDeDe},
+        {"1300", "1300", &kDeDe},
+        {"-0.5", "-0,5", &kDeDe},
+        {"0.15", "\u0660\u066B\u0661\u0665", &kArEg},
+        {"1", "\u0661", &kArEg},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.plain);
+        EXPECT_EQ(FormatDesignNumber(row.plain, *row.format), row.expected);
+    }
+}
+
 }  // namespace
 }  // namespace zelvo::runtime
