@@ -348,6 +348,14 @@ Outcome PipeFlowPress::PipeHFlowCalc(const PipeHTexts& boxes, const NumberFormat
         return Problem("The flow cannot be solved for these inputs: the inlet pressure must be "
                        "greater than the liquid head at Outlet", given);
 
+    // Without length or fittings no section loses pressure at any flow, so no flow balances it.
+    bool lossless = true;
+    for (std::size_t s = 0; s <= static_cast<std::size_t>(PipeHSecs); ++s)
+        lossless = lossless && PipeHLength[s] == 0.0f && 55 * PipeHTees[s] + 12 * PipeHBends[s] == 0;
+    if (lossless)
+        return Problem("The flow cannot be solved for these inputs: the pipe sections have no "
+                       "length and no fittings, so nothing in the line limits the flow", Box(0));
+
     // The flow is scaled by the root of available to needed pressure until the two agree.
     PipeHLossSum = available + 0.00001;
     double q = 1000;

@@ -646,6 +646,42 @@ TEST(Modes, RefusalsWriteNothing)
     }
 }
 
+// With no length and no fittings nothing loses pressure at any flow: the message says so, whatever
+// the fall or rise of the line. Length or fittings anywhere in use give a flow.
+TEST(Modes, ALineWithoutLengthOrFittingsHasNoFlowToSolve)
+{
+    const std::string noLosses = "The flow cannot be solved for these inputs: the pipe sections have no "
+                                 "length and no fittings, so nothing in the line limits the flow";
+    struct Row {
+        const char* name;
+        PipeHTexts boxes;
+        bool solved;
+    };
+    const PipeHTexts bareTwo = Example2({{0, "0"}, {1, "0"}, {3, "0"}, {6, "0"}, {7, "0"}, {18, "900"}});
+    const std::vector<Row> rows = {
+        {"Level", Example1({{0, "0"}, {18, "500"}}), false},
+        {"Falling", Example1({{0, "0"}, {9, "-5"}, {18, "500"}}), false},
+        {"RisingBelowThePressure", bareTwo, false},
+        {"TeesOnly", Example1({{0, "0"}, {3, "2"}, {18, "500"}}), true},
+        {"LengthInTheSecondSection", Set(bareTwo, {{1, "500"}}), true},
+        {"BendsInTheSecondSection", Set(bareTwo, {{7, "1"}}), true},
+        {"ThirdSectionNotInUse", Set(bareTwo, {{2, "500"}, {5, "3"}}), false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PipeFlowPress m;
+        const Outcome out = m.PipeHFlowCalc(row.boxes, kEnUs);
+        if (row.solved) {
+            EXPECT_TRUE(out.messages.empty());
+            EXPECT_NE(out.TextOf(Box(20)), nullptr);
+            continue;
+        }
+        EXPECT_TRUE(out.texts.empty());
+        ASSERT_EQ(out.messages.size(), 1u);
+        EXPECT_EQ(out.messages[0], (zelvo::runtime::Message{"Input problem", noLosses, Box(0), Then::Focus}));
+    }
+}
+
 // A huge pressure: A + 0.00001 is A, yet at least one pass runs and what shows belongs to it;
 // where 1e-10 kPa lies below the resolution the solve stops at its pass limit with a message.
 TEST(Modes, HugePressures)
