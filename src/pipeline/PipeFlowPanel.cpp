@@ -1,11 +1,9 @@
 #include "pipeline/PipeFlowPanel.h"
 
-#include "runtime/NumericInput.h"
 #include "ui/Controls.h"
 #include "ui/Design.h"
 #include "ui/Look.h"
 #include "ui/LocaleNumbers.h"
-#include "ui/Messages.h"
 #include "ui/ShowOutcome.h"
 
 #include <QComboBox>
@@ -49,11 +47,6 @@ constexpr const char* kRegimeNote = "Re<2000: Hagen-Poiseuille\n"
 QString BoxName(int index)
 {
     return QStringLiteral("txtPipeHText_%1").arg(index);
-}
-
-bool IsNumber(const QString& text, const runtime::NumberFormat& format)
-{
-    return runtime::ParseNumber(ToStd(text), format).has_value();
 }
 
 // Boxes of this panel show the window's own font, centred.
@@ -302,43 +295,10 @@ PipeHTexts PipeFlowPanel::Texts() const
 void PipeFlowPanel::CmdPipeHCalc_Click(int Index)
 {
     const runtime::NumberFormat format = CurrentNumberFormat();
-    const auto failAt = [](QWidget* control) {
-        control->setFocus(Qt::OtherFocusReason);
-        numbertest();
-    };
-    const auto number = [&](int i) { return IsNumber(txtPipeHText_[static_cast<std::size_t>(i)]->text(), format); };
-
-    const int n = PipeHExtraSections(Texts().ComPipeHText, format);
-    for (int i = 0; i <= n; ++i) {
-        if (!IsNumber(ComPipeHText_[static_cast<std::size_t>(i)]->currentText(), format))
-            return failAt(ComPipeHText_[static_cast<std::size_t>(i)]);
-    }
-    for (int i = 0; i <= 16; ++i) {
-        TextBox* box = txtPipeHText_[static_cast<std::size_t>(i)];
-        const double tag = runtime::ReadLeadingNumber(ToStd(box->property("Tag").toString()));
-        if (tag <= n + 1 && !number(i))
-            return failAt(box);
-    }
-    if (Index == 0) {
-        if (!number(17) && !number(18))
-            return failAt(txtPipeHText_[18]);
-        Show(module_.PipeHFlowCalc(Texts(), format));
-    }
-    if (Index == 1) {
-        if (!number(19) && !number(20))
-            return failAt(txtPipeHText_[20]);
-        Show(module_.PipeHPressCalc(Texts(), format));
-    }
-}
-
-void PipeFlowPanel::Show(const runtime::Outcome& outcome)
-{
-    // As with the input checks, the box a message is about has the focus while it is shown.
-    for (const runtime::Message& message : outcome.messages)
-        if (message.then == runtime::Then::Focus)
-            if (auto* control = findChild<QWidget*>(ToQt(message.box)))
-                control->setFocus(Qt::OtherFocusReason);
-    ShowOutcome(this, outcome);
+    if (Index == 0)
+        ShowOutcome(this, module_.PipeHFlowCalc(Texts(), format));
+    if (Index == 1)
+        ShowOutcome(this, module_.PipeHPressCalc(Texts(), format));
 }
 
 void PipeFlowPanel::EmptyResults(int keep)

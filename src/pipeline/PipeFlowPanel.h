@@ -44,7 +44,6 @@ private:
     void BuildReference(QWidget* surface);
     void SetTabOrder();
 
-    void Show(const runtime::Outcome& outcome);
     void EmptyResults(int keep = -1);
     PipeHTexts Texts() const;
 

@@ -5,6 +5,7 @@
 #include "runtime/Display.h"
 #include "runtime/Rounding.h"
 
+#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -37,33 +38,59 @@ std::string Combo(int index)
     return "ComPipeHText_" + std::to_string(index);
 }
 
+// Every message of the panel finds the focus already on the box it is about.
 Outcome Problem(const std::string& text, const std::string& box)
 {
-    return Outcome::Refuse(kInputProblemTitle, text, box, Then::Focus);
+    return Outcome::Refuse(kInputProblemTitle, text, box, Then::FocusFirst);
 }
 
-// Reads the boxes in order; the first text that is no number, or no value the hydraulics can
-// use, becomes the refusal and every later read is skipped.
+bool IsNumber(const std::string& text, const NumberFormat& format)
+{
+    return runtime::ParseNumber(text, format).has_value();
+}
+
+// The texts a calculation converts are numbers, checked in the order the user meets them: the
+// diameter of each section in use, then boxes 0 to 16 by index (those of the sections in use and
+// the common rows), then, for a mode, its pair of boxes, either of which will do (`pair` and
+// pair + 1; the second is named). The first that fails is refused.
+std::optional<Outcome> CheckNumbers(const PipeHTexts& boxes, const NumberFormat& format, int pair = -1)
+{
+    const int extra = PipeHExtraSections(boxes.ComPipeHText, format);
+    for (int s = 0; s <= extra; ++s)
+        if (!IsNumber(boxes.ComPipeHText[static_cast<std::size_t>(s)], format))
+            return Outcome::NotNumeric(Combo(s), Then::FocusFirst);
+    for (int i = 0; i <= 16; ++i) {
+        // Boxes 0 to 11 are the grid, section i % 3; the common rows count with the inlet.
+        const int section = i < 12 ? i % 3 : 0;
+        if (section <= extra && !IsNumber(boxes.txtPipeHText[static_cast<std::size_t>(i)], format))
+            return Outcome::NotNumeric(Box(i), Then::FocusFirst);
+    }
+    if (pair >= 0 && !IsNumber(boxes.txtPipeHText[static_cast<std::size_t>(pair)], format) &&
+        !IsNumber(boxes.txtPipeHText[static_cast<std::size_t>(pair + 1)], format))
+        return Outcome::NotNumeric(Box(pair + 1), Then::FocusFirst);
+    return std::nullopt;
+}
+
+// Reads the checked boxes in the hydraulics' order; the first value they cannot use becomes the
+// refusal and every later read is skipped.
 class Reader {
 public:
     explicit Reader(const NumberFormat& format) : format_(format) {}
 
-    std::optional<double> Double(const std::string& text, const std::string& box)
+    std::optional<double> Double(const std::string& text)
     {
         if (refusal)
             return std::nullopt;
-        auto number = runtime::ParseNumber(text, format_);
-        if (!number) {
-            refusal = Outcome::NotNumeric(box, Then::Focus);
-            return std::nullopt;
-        }
-        return number->value;
+        // CheckNumbers has passed every text read here.
+        const auto number = runtime::ParseNumber(text, format_);
+        assert(number);
+        return number ? number->value : 0.0;
     }
 
     // Held in single precision; with `positive`, zero and below are refused with `positiveText`.
     float Single(const std::string& text, const std::string& box, const char* positiveText = nullptr)
     {
-        const auto value = Double(text, box);
+        const auto value = Double(text);
         if (!value)
             return 0.0f;
         if (!runtime::FitsSingle(*value)) {
@@ -80,7 +107,7 @@ public:
 
     std::int16_t Count(const std::string& text, const std::string& box)
     {
-        const auto value = Double(text, box);
+        const auto value = Double(text);
         if (!value)
             return 0;
         const auto count = RoundCount(*value);
@@ -94,7 +121,7 @@ public:
     // Metres of liquid in kPa at the density given.
     double Head(const std::string& text, const std::string& box, double density)
     {
-        const auto value = Double(text, box);
+        const auto value = Double(text);
         if (!value)
             return 0.0;
         const double kPa = HeadToKPa(*value, density);
@@ -108,11 +135,6 @@ public:
 private:
     const NumberFormat& format_;
 };
-
-bool IsNumber(const std::string& text, const NumberFormat& format)
-{
-    return runtime::ParseNumber(text, format).has_value();
-}
 
 bool AllFinite(std::initializer_list<double> values)
 {
@@ -150,11 +172,18 @@ std::optional<std::int16_t> RoundCount(double value)
 
 std::optional<Outcome> PipeFlowPress::PipeHInputs(const PipeHTexts& boxes, const NumberFormat& format)
 {
+    return TakeInputs(boxes, format, -1);
+}
+
+std::optional<Outcome> PipeFlowPress::TakeInputs(const PipeHTexts& boxes, const NumberFormat& format, int pair)
+{
     PipeHPi = kPi;
     for (PipeHSec = 0; PipeHSec < kSections; ++PipeHSec)
         PipeHRegime[static_cast<std::size_t>(PipeHSec)] = 0.0f;
 
     PipeHSecs = PipeHExtraSections(boxes.ComPipeHText, format);
+    if (auto refused = CheckNumbers(boxes, format, pair))
+        return refused;
 
     Reader read(format);
     const auto& txt = boxes.txtPipeHText;
@@ -162,7 +191,7 @@ std::optional<Outcome> PipeFlowPress::PipeHInputs(const PipeHTexts& boxes, const
     PipeHViscosity = read.Single(txt[14], Box(14), "Liquid viscosity must be greater than zero");
     PipeHDensity = read.Single(txt[15], Box(15), "Liquid density must be greater than zero");
     PipeHOutHeadKPa = read.Head(txt[12], Box(12), PipeHDensity);
-    PipeHPipes = read.Double(txt[16], Box(16)).value_or(0.0);
+    PipeHPipes = read.Double(txt[16]).value_or(0.0);
 
     const std::int16_t last = PipeHSecs;
     for (PipeHSec = 0; PipeHSec <= last && !read.refusal; ++PipeHSec) {
@@ -314,7 +343,7 @@ std::optional<Outcome> PipeFlowPress::Sections(double flow, bool solving, const 
 
 Outcome PipeFlowPress::PipeHFlowCalc(const PipeHTexts& boxes, const NumberFormat& format)
 {
-    if (auto refused = PipeHInputs(boxes, format))
+    if (auto refused = TakeInputs(boxes, format, 17))
         return *refused;
 
     const double density = PipeHDensity;
@@ -326,11 +355,9 @@ Outcome PipeFlowPress::PipeHFlowCalc(const PipeHTexts& boxes, const NumberFormat
         p = kPa->value;
         PipeHInletKPa = p;
         PipeHHeadM = KPaToHead(p, density);
-    } else if (metres) {
+    } else {
         PipeHHeadM = metres->value;
         PipeHInletKPa = p = HeadToKPa(PipeHHeadM, density);
-    } else {
-        return Outcome::NotNumeric(Box(18), Then::Focus);
     }
     if (!AllFinite({p, PipeHHeadM}))
         return Problem(kTooLarge, given);
@@ -339,7 +366,7 @@ Outcome PipeFlowPress::PipeHFlowCalc(const PipeHTexts& boxes, const NumberFormat
     for (PipeHSec = 0; PipeHSec <= PipeHSecs; ++PipeHSec)
         PipeHRiseSum += PipeHRiseKPa[static_cast<std::size_t>(PipeHSec)];
     if (p - PipeHRiseSum - PipeHOutHeadKPa <= 0)
-        return Outcome::Refuse(runtime::kInputErrorTitle, kPressureCheck, Box(17), Then::Focus);
+        return Outcome::Refuse(runtime::kInputErrorTitle, kPressureCheck, Box(17), Then::FocusFirst);
 
     PipeHInletKPaIn = p;
     const double available = p - PipeHOutHeadKPa;
@@ -391,7 +418,7 @@ Outcome PipeFlowPress::PipeHFlowCalc(const PipeHTexts& boxes, const NumberFormat
 
 Outcome PipeFlowPress::PipeHPressCalc(const PipeHTexts& boxes, const NumberFormat& format)
 {
-    if (auto refused = PipeHInputs(boxes, format))
+    if (auto refused = TakeInputs(boxes, format, 19))
         return *refused;
 
     const double boreSquared = DiameterSquared(PipeHSecs);
@@ -406,11 +433,9 @@ Outcome PipeFlowPress::PipeHPressCalc(const PipeHTexts& boxes, const NumberForma
         q = flow->value;
         v = ((q / 3600) * 4 / PipeHPi) / boreSquared / PipeHPipes;
         q = q / PipeHPipes;
-    } else if (speed) {
+    } else {
         v = speed->value;
         q = v * 3600 * PipeHPi * boreSquared / 4;
-    } else {
-        return Outcome::NotNumeric(Box(20), Then::Focus);
     }
     PipeHOutletVel = v;
     if (!AllFinite({q, v}))

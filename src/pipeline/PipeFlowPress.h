@@ -34,6 +34,11 @@ public:
     static constexpr long kMaxSolvePasses = 200000;
     static constexpr int kMaxFactorPasses = 1000;
 
+    // Each mode first refuses a text it would convert that is no number, in the order the user
+    // meets the boxes (the diameters in use, boxes 0 to 16 of the sections in use, then its own
+    // pair of boxes), then a value the hydraulics cannot use. The focus goes to the box a
+    // message is about before the message is shown.
+
     // Mode 0: the flow that the inlet pressure in box 18 (kPa) or 17 (m) drives. Box 18 governs
     // when both hold numbers.
     runtime::Outcome PipeHFlowCalc(const PipeHTexts& boxes, const runtime::NumberFormat& format);
@@ -42,7 +47,8 @@ public:
     runtime::Outcome PipeHPressCalc(const PipeHTexts& boxes, const runtime::NumberFormat& format);
 
     // Takes the inputs into the state and resets the regime flags. A refusal when a text is no
-    // number or a value is one the hydraulics cannot use; the state is then partly taken.
+    // number (in the modes' order, without their pair of boxes) or a value is one the hydraulics
+    // cannot use; the state is then partly taken.
     std::optional<runtime::Outcome> PipeHInputs(const PipeHTexts& boxes,
                                                 const runtime::NumberFormat& format);
     // Section PipeHSec at PipeHFlow: velocity, Reynolds number, regime, friction loss in Pa.
@@ -91,6 +97,9 @@ private:
     // the laminar 64 / Re of the section).
     bool factorComputed_ = false;
 
+    // PipeHInputs, with a mode's pair of boxes (pair and pair + 1; -1 for none) checked too.
+    std::optional<runtime::Outcome> TakeInputs(const PipeHTexts& boxes, const runtime::NumberFormat& format,
+                                               int pair);
     double DiameterSquared(int section) const;
     double Horsepower() const;
     PipeHFault IterateFactor(double re, double blendWeight);

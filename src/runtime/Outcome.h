@@ -11,6 +11,7 @@ namespace zelvo::runtime {
 enum class Then {
     Nothing,       // the box is only named; the focus stays where it is
     Focus,         // the box receives the focus
+    FocusFirst,    // the box receives the focus before the message is shown, and keeps it
     EmptyAndFocus  // the box is emptied, then receives the focus
 };
 

@@ -36,11 +36,11 @@ void ShowOutcome(QWidget* panel, const runtime::Outcome& outcome)
         if (QWidget* control = Control(panel, t.box))
             SetText(control, ToQt(t.text));
     for (const runtime::Message& m : outcome.messages) {
+        QWidget* control = m.box.empty() || m.then == runtime::Then::Nothing ? nullptr : Control(panel, m.box);
+        if (control && m.then == runtime::Then::FocusFirst)
+            control->setFocus(Qt::OtherFocusReason);
         ShowWarning(ToQt(m.title), ToQt(m.text));
-        if (m.box.empty() || m.then == runtime::Then::Nothing)
-            continue;
-        QWidget* control = Control(panel, m.box);
-        if (!control)
+        if (!control || m.then == runtime::Then::FocusFirst)
             continue;
         if (m.then == runtime::Then::EmptyAndFocus)
             SetText(control, QString());

@@ -639,7 +639,7 @@ TEST(Modes, RefusalsWriteNothing)
         ASSERT_EQ(out.messages.size(), 1u);
         EXPECT_EQ(out.messages[0].title, row.title);
         EXPECT_EQ(out.messages[0].box, row.box);
-        EXPECT_EQ(out.messages[0].then, Then::Focus);
+        EXPECT_EQ(out.messages[0].then, Then::FocusFirst);
         if (!row.text.empty()) {
             EXPECT_EQ(out.messages[0].text, row.text);
         }
@@ -678,7 +678,7 @@ TEST(Modes, ALineWithoutLengthOrFittingsHasNoFlowToSolve)
         }
         EXPECT_TRUE(out.texts.empty());
         ASSERT_EQ(out.messages.size(), 1u);
-        EXPECT_EQ(out.messages[0], (zelvo::runtime::Message{"Input problem", noLosses, Box(0), Then::Focus}));
+        EXPECT_EQ(out.messages[0], (zelvo::runtime::Message{"Input problem", noLosses, Box(0), Then::FocusFirst}));
     }
 }
 
