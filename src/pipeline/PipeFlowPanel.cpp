@@ -294,7 +294,7 @@ PipeHTexts PipeFlowPanel::Texts() const
 
 void PipeFlowPanel::CmdPipeHCalc_Click(int Index)
 {
-    const runtime::NumberFormat format = CurrentNumberFormat();
+    const runtime::NumberFormat& format = CurrentNumberFormat();
     if (Index == 0)
         ShowOutcome(this, module_.PipeHFlowCalc(Texts(), format));
     if (Index == 1)

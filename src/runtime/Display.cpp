@@ -84,17 +84,18 @@ void ToSignificantDecimal(double value, int significant, std::string& digits, in
                                 std::chars_format::scientific, kExactDigits - 1);
     std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const auto e = text.find('e');
+    // "d.ddd…": only the digits up to the rounding one are ever looked at.
+    const auto n = static_cast<std::size_t>(significant);
     std::string exact;
-    for (char c : text.substr(0, e))
-        if (c != '.')
-            exact.push_back(c);
+    exact.reserve(n + 1);
+    exact.push_back(text[0]);
+    exact.append(text.substr(2, n));
     int exponent = 0;
     std::string_view expText = text.substr(e + 1);
     if (!expText.empty() && expText.front() == '+')
         expText.remove_prefix(1);
     std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
 
-    const auto n = static_cast<std::size_t>(significant);
     digits = exact.substr(0, n);
     if (exact[n] >= '5') {
         std::size_t i = n;
@@ -108,9 +109,10 @@ void ToSignificantDecimal(double value, int significant, std::string& digits, in
             ++digits[i - 1];
         }
         // Rounded up past the largest double (1.79769313486232E+308), the text would not read
-        // back: such a value keeps its digits cut instead.
-        const std::string rounded = digits + "e" + std::to_string(exponent - (significant - 1));
-        if (std::isinf(std::strtod(rounded.c_str(), nullptr))) {
+        // back: such a value keeps its digits cut instead. Only the top decade can get there.
+        if (exponent >= 308 &&
+            std::isinf(std::strtod((digits + "e" + std::to_string(exponent - (significant - 1))).c_str(),
+                                   nullptr))) {
             digits = exact.substr(0, n);
             scale = exponent - (significant - 1) - (i == 0 ? 1 : 0);
             return;

@@ -39,8 +39,24 @@ constexpr std::array<std::string_view, 24> kSpaces = {
     "\u2009",   "\u200A",   "\u2028",   "\u2029",   "\u202F",   "\u205F"};
 constexpr std::string_view kIdeographicSpace = "\u3000";
 
+// The bytes the spaces above begin and end with: a text with no such byte at an end needs no
+// trimming there, which is the common case and spares comparing every space.
+using ByteSet = std::array<bool, 256>;
+constexpr ByteSet SpaceBytes(bool last)
+{
+    ByteSet set{};
+    for (std::string_view space : kSpaces)
+        set[static_cast<unsigned char>(last ? space.back() : space.front())] = true;
+    set[static_cast<unsigned char>(last ? kIdeographicSpace.back() : kIdeographicSpace.front())] = true;
+    return set;
+}
+constexpr ByteSet kSpaceFirstBytes = SpaceBytes(false);
+constexpr ByteSet kSpaceLastBytes = SpaceBytes(true);
+
 std::size_t LeadingSpace(std::string_view text)
 {
+    if (text.empty() || !kSpaceFirstBytes[static_cast<unsigned char>(text.front())])
+        return 0;
     if (StartsWith(text, kIdeographicSpace))
         return kIdeographicSpace.size();
     for (std::string_view space : kSpaces)
@@ -51,6 +67,8 @@ std::size_t LeadingSpace(std::string_view text)
 
 std::size_t TrailingSpace(std::string_view text)
 {
+    if (text.empty() || !kSpaceLastBytes[static_cast<unsigned char>(text.back())])
+        return 0;
     if (EndsWith(text, kIdeographicSpace))
         return kIdeographicSpace.size();
     for (std::string_view space : kSpaces)
@@ -165,37 +183,75 @@ bool GroupsWithNoBreakSpace(const NumberFormat& format)
     return format.groupSeparator == "\u00A0" || format.groupSeparator == "\u202F";
 }
 
+struct Symbol {
+    std::string text;
+    char ascii;
+};
+
+// The symbols a format's texts are read by, longest first: one symbol may begin with another
+// ("\u061C-" and "-"), or hold digits ("×10^").
+struct SymbolTable {
+    std::vector<Symbol> symbols;
+    ByteSet leads{};  // the first bytes of the symbols
+    char32_t zero = U'0';
+};
+
+SymbolTable MakeSymbolTable(const NumberFormat& format)
+{
+    SymbolTable table;
+    table.symbols = {{format.exponent, 'e'}, {format.minusSign, '-'},
+                     {format.plusSign, '+'}, {format.decimalPoint, '.'},
+                     {std::string(kMinusSign), '-'}, {"-", '-'},
+                     {"+", '+'},             {"e", 'e'},
+                     {"E", 'e'}};
+    if (format.groupSeparator != format.decimalPoint) {
+        table.symbols.push_back({format.groupSeparator, ','});
+        if (GroupsWithNoBreakSpace(format))
+            table.symbols.push_back({" ", ','});
+    }
+    std::stable_sort(table.symbols.begin(), table.symbols.end(),
+                     [](const Symbol& a, const Symbol& b) { return a.text.size() > b.text.size(); });
+    for (const Symbol& symbol : table.symbols)
+        if (!symbol.text.empty())
+            table.leads[static_cast<unsigned char>(symbol.text.front())] = true;
+    if (DecodeUtf8(format.zeroDigit, table.zero) == 0)
+        table.zero = U'0';
+    return table;
+}
+
+// A program reads under one locale at a time, so the table of the last format used is kept and
+// built again only when a symbol differs.
+const SymbolTable& SymbolsOf(const NumberFormat& format)
+{
+    struct Cached {
+        std::string exponent, minusSign, plusSign, decimalPoint, groupSeparator, zeroDigit;
+        SymbolTable table;
+    };
+    thread_local std::optional<Cached> cached;
+    if (!cached || cached->exponent != format.exponent || cached->minusSign != format.minusSign ||
+        cached->plusSign != format.plusSign || cached->decimalPoint != format.decimalPoint ||
+        cached->groupSeparator != format.groupSeparator || cached->zeroDigit != format.zeroDigit)
+        cached = Cached{format.exponent,    format.minusSign,      format.plusSign,
+                        format.decimalPoint, format.groupSeparator, format.zeroDigit,
+                        MakeSymbolTable(format)};
+    return cached->table;
+}
+
 // The text in ASCII: "-"/"+" signs, digits, "," where a group separator stood, "." and "e".
 // Blanks around it are dropped; nothing else is taken.
 std::optional<std::string> Canonical(std::string_view text, const NumberFormat& format)
 {
-    struct Symbol {
-        std::string_view text;
-        char ascii;
-    };
-    std::vector<Symbol> symbols = {{format.exponent, 'e'}, {format.minusSign, '-'},
-                                   {format.plusSign, '+'}, {format.decimalPoint, '.'},
-                                   {kMinusSign, '-'},      {"-", '-'},
-                                   {"+", '+'},             {"e", 'e'},
-                                   {"E", 'e'}};
-    if (format.groupSeparator != format.decimalPoint) {
-        symbols.push_back({format.groupSeparator, ','});
-        if (GroupsWithNoBreakSpace(format))
-            symbols.push_back({" ", ','});
-    }
-    // Longest first: one symbol may begin with another ("\u061C-" and "-"), or hold digits ("×10^").
-    std::stable_sort(symbols.begin(), symbols.end(), [](const Symbol& a, const Symbol& b) {
-        return a.text.size() > b.text.size();
-    });
-    char32_t zero = U'0';
-    if (DecodeUtf8(format.zeroDigit, zero) == 0)
-        zero = U'0';
+    const SymbolTable& table = SymbolsOf(format);
+    const std::vector<Symbol>& symbols = table.symbols;
+    const char32_t zero = table.zero;
 
     std::string_view rest = Trim(text);
     std::string out;
     while (!rest.empty()) {
-        const auto symbol = std::find_if(symbols.begin(), symbols.end(),
-                                         [rest](const Symbol& s) { return StartsWith(rest, s.text); });
+        const auto symbol = !table.leads[static_cast<unsigned char>(rest.front())]
+            ? symbols.end()
+            : std::find_if(symbols.begin(), symbols.end(),
+                           [rest](const Symbol& s) { return StartsWith(rest, s.text); });
         if (symbol != symbols.end()) {
             out.push_back(symbol->ascii);
             rest.remove_prefix(symbol->text.size());

@@ -5,7 +5,9 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace zelvo::ui {
 
@@ -84,11 +86,8 @@ void KeepReadableGrouping(const QLocale& locale, runtime::NumberFormat& format)
     format.groupSize = 0;
 }
 
-}  // namespace
-
-runtime::NumberFormat CurrentNumberFormat()
+runtime::NumberFormat ProbeNumberFormat(const QLocale& locale)
 {
-    const QLocale locale;
     runtime::NumberFormat format;
     format.decimalPoint = ToStd(locale.decimalPoint());
     format.groupSeparator = ToStd(locale.groupSeparator());
@@ -113,6 +112,27 @@ runtime::NumberFormat CurrentNumberFormat()
         return runtime::AcceptedNumber(text, value, symbols);
     };
     return format;
+}
+
+}  // namespace
+
+const runtime::NumberFormat& CurrentNumberFormat()
+{
+    // Probing takes a few dozen microseconds, so each locale is probed once. Entries are never
+    // dropped: a reference handed out stays valid when the locale changes under it.
+    struct Entry {
+        QLocale locale;
+        runtime::NumberFormat format;
+    };
+    static std::deque<Entry> known;
+    static const Entry* last = nullptr;
+    const QLocale locale;
+    if (last && last->locale == locale)
+        return last->format;
+    const auto found = std::find_if(known.begin(), known.end(),
+                                    [&locale](const Entry& e) { return e.locale == locale; });
+    last = found != known.end() ? &*found : &known.emplace_back(Entry{locale, ProbeNumberFormat(locale)});
+    return last->format;
 }
 
 QString DesignNumber(std::string_view plain, const runtime::NumberFormat& format)

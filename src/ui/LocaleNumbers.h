@@ -10,7 +10,8 @@ namespace zelvo::ui {
 
 // How the running program's locale (QLocale()) writes numbers, with QLocale::toDouble installed
 // as the reader, so ParseNumber takes exactly what Qt takes and FormatDisplay writes what it reads.
-runtime::NumberFormat CurrentNumberFormat();
+// Worked out once per locale; a change of the default locale is followed on the next call.
+const runtime::NumberFormat& CurrentNumberFormat();
 
 // A number of the window's design (a start text, a list item, a value a tool tip names) in the
 // locale of the window being built, so it reads back as the value it stands for; under en_US
