@@ -12,8 +12,8 @@ namespace zelvo::runtime {
 namespace {
 
 struct Pattern {
-    std::string prefix;
-    std::string suffix;
+    std::string_view prefix;  // parts of the pattern's text, which outlives the pattern
+    std::string_view suffix;
     int minWholeDigits = 0;     // "0" placeholders from the first "0" to the decimal point
     bool grouping = false;      // "," between digit placeholders of the whole part
     bool hasPoint = false;
@@ -33,11 +33,11 @@ Pattern ParsePattern(std::string_view text)
     const auto first = text.find_first_of("#0.");
     const auto last = text.find_last_of("#0.");
     if (first == std::string_view::npos) {
-        p.prefix = std::string(text);
+        p.prefix = text;
         return p;
     }
-    p.prefix = std::string(text.substr(0, first));
-    p.suffix = std::string(text.substr(last + 1));
+    p.prefix = text.substr(0, first);
+    p.suffix = text.substr(last + 1);
     std::string_view body = text.substr(first, last - first + 1);
     const auto point = body.find('.');
     std::string_view whole = body.substr(0, point);
@@ -86,17 +86,16 @@ void ToSignificantDecimal(double value, int significant, std::string& digits, in
     const auto e = text.find('e');
     // "d.ddd…": only the digits up to the rounding one are ever looked at.
     const auto n = static_cast<std::size_t>(significant);
-    std::string exact;
-    exact.reserve(n + 1);
-    exact.push_back(text[0]);
-    exact.append(text.substr(2, n));
+    char exact[32];
+    exact[0] = text[0];
+    text.copy(exact + 1, n, 2);
     int exponent = 0;
     std::string_view expText = text.substr(e + 1);
     if (!expText.empty() && expText.front() == '+')
         expText.remove_prefix(1);
     std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
 
-    digits = exact.substr(0, n);
+    digits.assign(exact, n);
     if (exact[n] >= '5') {
         std::size_t i = n;
         while (i > 0 && digits[i - 1] == '9')
@@ -113,7 +112,7 @@ void ToSignificantDecimal(double value, int significant, std::string& digits, in
         if (exponent >= 308 &&
             std::isinf(std::strtod((digits + "e" + std::to_string(exponent - (significant - 1))).c_str(),
                                    nullptr))) {
-            digits = exact.substr(0, n);
+            digits.assign(exact, n);
             scale = exponent - (significant - 1) - (i == 0 ? 1 : 0);
             return;
         }
@@ -207,7 +206,7 @@ std::string Format(double value, int significant, std::string_view patternText,
            fraction.back() == '0')
         fraction.pop_back();
 
-    std::string out = pattern.prefix;
+    std::string out(pattern.prefix);
     if (value < 0 && !isZero)
         out += format.minusSign;
     out += LocaleDigits(pattern.grouping ? Group(whole, format) : whole, format);

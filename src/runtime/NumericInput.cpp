@@ -153,7 +153,7 @@ Range ToDouble(const ExactDecimal& d, bool negative, double& value)
 // minimumGroupingDigits where there is a single separator ("1.234" is no Spanish number, "12.345"
 // is); where the minimum holds at every separator, it has minimumGroupingDigits to
 // higherGroupSize + minimumGroupingDigits - 1 ("1234.567", as Qt 6.4 writes it).
-bool GroupsValid(const std::vector<std::string>& groups, const NumberFormat& format)
+bool GroupsValid(const std::vector<std::size_t>& groups, const NumberFormat& format)
 {
     if (groups.size() < 2)
         return true;
@@ -163,8 +163,8 @@ bool GroupsValid(const std::vector<std::string>& groups, const NumberFormat& for
     const auto higher = static_cast<std::size_t>(
         format.higherGroupSize > 0 ? format.higherGroupSize : format.groupSize);
     const auto minimum = static_cast<std::size_t>(std::max(format.minimumGroupingDigits, 1));
-    const std::size_t leading = groups.front().size();
-    if (groups.back().size() != first)
+    const std::size_t leading = groups.front();
+    if (groups.back() != first)
         return false;
     if (format.minimumAtEverySeparator) {
         if (leading < minimum || leading > higher + minimum - 1)
@@ -173,7 +173,7 @@ bool GroupsValid(const std::vector<std::string>& groups, const NumberFormat& for
         return false;
     }
     return std::all_of(groups.begin() + 1, groups.end() - 1,
-                       [higher](const std::string& g) { return g.size() == higher; });
+                       [higher](std::size_t g) { return g == higher; });
 }
 
 // Where a locale groups with a no-break space, Qt also takes a plain space, since that is what a
@@ -286,19 +286,24 @@ Reading ReadCanonical(std::string_view rest, const NumberFormat* grouping)
         negative = rest.front() == '-';
         rest.remove_prefix(1);
     }
-    std::vector<std::string> groups(1);
+    std::string digits;
+    std::vector<std::size_t> groups;  // digits in each group, once a separator is seen
+    std::size_t group = 0;
     while (!rest.empty() && (IsDigit(rest.front()) || rest.front() == ',')) {
-        if (rest.front() == ',')
-            groups.emplace_back();
-        else
-            groups.back().push_back(rest.front());
+        if (rest.front() == ',') {
+            groups.push_back(group);
+            group = 0;
+        } else {
+            digits.push_back(rest.front());
+            ++group;
+        }
         rest.remove_prefix(1);
     }
-    if (grouping && !GroupsValid(groups, *grouping))
-        return reading;
-    std::string digits;
-    for (const auto& g : groups)
-        digits += g;
+    if (!groups.empty()) {
+        groups.push_back(group);
+        if (grouping && !GroupsValid(groups, *grouping))
+            return reading;
+    }
     const std::size_t wholeDigits = digits.size();
 
     if (!rest.empty() && rest.front() == '.') {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <string_view>
 
 namespace zelvo::ui {
 
@@ -86,6 +87,55 @@ void KeepReadableGrouping(const QLocale& locale, runtime::NumberFormat& format)
     format.groupSize = 0;
 }
 
+// An optional "-", digits and an optional decimal part in the locale's separator, ASCII only:
+// what is typed nearly every time. A whole part of several digits begins with 1 to 9.
+bool IsPlainNumber(std::string_view text, std::string_view decimalPoint)
+{
+    constexpr std::size_t kLongest = 32;  // far from any limit of a double
+    if (text.size() > kLongest)
+        return false;
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    const auto digits = [&text] {
+        std::size_t n = 0;
+        while (n < text.size() && text[n] >= '0' && text[n] <= '9')
+            ++n;
+        text.remove_prefix(n);
+        return n;
+    };
+    const char first = text.empty() ? '\0' : text.front();
+    const std::size_t whole = digits();
+    if (whole == 0 || (whole > 1 && first == '0'))
+        return false;
+    if (text.empty())
+        return true;
+    if (decimalPoint.empty() || text.substr(0, decimalPoint.size()) != decimalPoint)
+        return false;
+    text.remove_prefix(decimalPoint.size());
+    return digits() > 0 && text.empty();
+}
+
+// Whether QLocale::toDouble reads plain numbers under this locale as our own reader does: the
+// same verdict and the same double. Where it does, such a text is read without a round trip
+// through Qt; any other text is still read by Qt alone.
+bool QtReadsPlainNumbersAsWe(const QLocale& locale, const runtime::NumberFormat& symbols)
+{
+    for (const char* plain : {"0", "-0", "7", "850", "1234567", "-7.25", "0.001", "20.325",
+                              "12345678901234567890.5", "0.30000000000000004441"}) {
+        std::string text = plain;
+        if (const auto point = text.find('.'); point != std::string::npos)
+            text.replace(point, 1, symbols.decimalPoint);
+        if (!IsPlainNumber(text, symbols.decimalPoint))
+            return false;
+        bool ok = false;
+        const double value = locale.toDouble(QString::fromStdString(text), &ok);
+        const auto ours = runtime::ReadByFormat(text, symbols);
+        if (!ok || !ours || ours->value != value || std::signbit(ours->value) != std::signbit(value))
+            return false;
+    }
+    return true;
+}
+
 runtime::NumberFormat ProbeNumberFormat(const QLocale& locale)
 {
     runtime::NumberFormat format;
@@ -103,7 +153,11 @@ runtime::NumberFormat ProbeNumberFormat(const QLocale& locale)
     format.minusSign = ToStd(ReadableMinusSign(locale));
 
     // Qt alone decides what is a number, so typed texts read the same under every Qt version.
-    format.reader = [locale, symbols](std::string_view text) -> std::optional<runtime::Number> {
+    // Plain numbers are the exception only where Qt has just been seen to read them as we do.
+    const bool readPlain = QtReadsPlainNumbersAsWe(locale, symbols);
+    format.reader = [locale, symbols, readPlain](std::string_view text) -> std::optional<runtime::Number> {
+        if (readPlain && IsPlainNumber(text, symbols.decimalPoint))
+            return runtime::ReadByFormat(text, symbols);
         bool ok = false;
         const double value =
             locale.toDouble(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), &ok);
