@@ -1,7 +1,9 @@
-// Time from the start of main to the first paint of a window, offscreen:
+// Time from the start of main to the first paint of a window, on the platform Qt picks (offscreen
+// when QT_QPA_PLATFORM is unset):
 //   startup-bench bare     a plain QWidget of the calculator's size (the floor)
 //   startup-bench window   the calculator window as main.cpp starts it
-// Prints the milliseconds; bench/startup.sh runs it many times in fresh processes.
+// Prints the milliseconds and the peak resident memory in KiB; bench/startup.sh runs both kinds
+// many times in fresh processes, interleaved, and prints their ratios.
 #include "shell/frmOptions.h"
 #include "ui/Look.h"
 
@@ -9,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
@@ -63,6 +67,8 @@ int main(int argc, char* argv[])
     window->installEventFilter(&firstPaint);
     window->show();
     app.exec();
-    std::printf("%.2f\n", double(firstPaint.nanoseconds) / 1e6);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.2f %ld\n", double(firstPaint.nanoseconds) / 1e6, usage.ru_maxrss);
     return firstPaint.nanoseconds < 0 ? 1 : 0;
 }
