@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the number reader, the display formatter and the calculations that read box texts:
-#   scripts/fuzz.sh [SECONDS]     each target for SECONDS (default 60), one after the other
+#   scripts/fuzz.sh [SECONDS]     each target for SECONDS (default 60), as many at once as there
+#                                 are cores
 # Builds the libFuzzer programs of fuzz/ with Debian's clang in build-fuzz/ (installing clang
 # where missing), runs each with a fixed seed from its corpus in fuzz/corpus/<target>/, and exits
 # 0 only when no check failed. A failing input is kept in build-fuzz/artifacts/<target>/: mend
@@ -31,21 +32,46 @@ cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Rel
   -DBUILD_TESTING=OFF -DZELVO_FUZZ=ON >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzzers -- --no-print-directory >/dev/null
 
-passed=0
-failed=0
-for corpus in "$root"/fuzz/corpus/*/; do
-  target=$(basename "$corpus")
-  work=$build/corpus/$target  # what this machine's runs found, grown run after run
-  artifacts=$build/artifacts/$target/
+# The targets run side by side, as many at once as there are cores, each for the same time.
+run() {  # run TARGET: fuzzes it, then prints its verdict (and the first lines of a failure)
+  local target=$1 corpus=$root/fuzz/corpus/$1
+  local work=$build/corpus/$target  # what this machine's runs found, grown run after run
+  local artifacts=$build/artifacts/$target/
   mkdir -p "$work" "$artifacts"
   # -timeout: an input that takes longer is a hang; UBSan and ASan end the run on any report.
   if "$build/fuzz/fuzz_$target" -seed=1 -max_total_time="$seconds" -timeout=10 \
     -artifact_prefix="$artifacts" "$work" "$corpus" >"$build/$target.log" 2>&1; then
     echo "fuzz $target: passed ($(grep -Eo '#[0-9]+' "$build/$target.log" | tail -1 | tr -d '#') runs in $seconds s)"
-    passed=$((passed + 1))
   else
     echo "fuzz $target: FAILED; input kept in $artifacts (log: $build/$target.log)"
     grep -E 'check failed|ERROR|runtime error|SUMMARY|^  ' "$build/$target.log" | head -20
+    return 1
+  fi
+}
+
+targets=()
+for corpus in "$root"/fuzz/corpus/*/; do
+  targets+=("$(basename "$corpus")")
+done
+verdicts=$build/verdicts
+rm -rf "$verdicts"
+mkdir -p "$verdicts"
+slots=$(nproc)
+for target in "${targets[@]}"; do
+  while (($(jobs -rp | wc -l) >= slots)); do
+    wait -n || true
+  done
+  { run "$target" >"$verdicts/$target.out" 2>&1 && touch "$verdicts/$target.passed"; } &
+done
+wait
+
+passed=0
+failed=0
+for target in "${targets[@]}"; do
+  cat "$verdicts/$target.out"
+  if [[ -e $verdicts/$target.passed ]]; then
+    passed=$((passed + 1))
+  else
     failed=$((failed + 1))
   fi
 done
