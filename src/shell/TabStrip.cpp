@@ -19,7 +19,8 @@ constexpr int kPadding = 11;
 
 TabStrip::TabStrip(QWidget* parent) : QWidget(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // It holds the focus after a switch and is a Tab stop, showing the focus on the selected tab.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 int TabStrip::addTab(const QString& caption, const QString& toolTip)
@@ -129,8 +130,11 @@ void TabStrip::paintEvent(QPaintEvent*)
         option.shape = QTabBar::RoundedNorth;
         option.position = QStyleOptionTab::Middle;
         option.state &= ~QStyle::State_HasFocus;
-        if (i == current_)
+        if (i == current_) {
             option.state |= QStyle::State_Selected;
+            if (hasFocus())
+                option.state |= QStyle::State_HasFocus;
+        }
         else
             option.rect.adjust(0, 2, 0, 0);
         painter.drawControl(QStyle::CE_TabBarTab, option);
@@ -141,6 +145,16 @@ void TabStrip::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         setCurrentIndex(TabAt(event->position().toPoint()));
+}
+
+void TabStrip::focusInEvent(QFocusEvent*)
+{
+    update();
+}
+
+void TabStrip::focusOutEvent(QFocusEvent*)
+{
+    update();
 }
 
 void TabStrip::resizeEvent(QResizeEvent*)

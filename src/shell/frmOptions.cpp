@@ -6,6 +6,7 @@
 #include "shell/PictureRotation.h"
 #include "shell/TabStrip.h"
 #include "ui/Controls.h"
+#include "ui/Focus.h"
 #include "ui/Look.h"
 #include "conversions/ConversionsPanel.h"
 #include "pipeline/CapacityPanel.h"
@@ -227,6 +228,9 @@ void frmOptions::Form_Load()
 
 void frmOptions::tbsOptions_Click()
 {
+    // The focus goes to the strip first, as a click on it puts it there: hiding and disabling the
+    // panel that holds the focus would otherwise pass it from control to control of the panels.
+    tbsOptions_->setFocus(Qt::TabFocusReason);
     const int last = tbsOptions_->count() - 1;
     for (int i = 0; i <= last; ++i) {
         const int k = tbsOptions_->currentIndex();
@@ -278,7 +282,17 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event)
     if (key->modifiers() & Qt::AltModifier)
         shift |= kAltMask;
     const int keyCode = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ? kKeyTab : -1;
+    if (keyCode == kKeyTab && !(shift & (kCtrlMask | kAltMask))) {
+        // The window moves the focus itself, so a picker's fields are one Tab stop.
+        FocusNextStop(this, key->key() == Qt::Key_Tab && !(shift & kShiftMask));
+        return true;
+    }
     return Form_KeyDown(keyCode, shift);
+}
+
+bool frmOptions::focusNextPrevChild(bool next)
+{
+    return FocusNextStop(this, next);
 }
 
 }  // namespace zelvo::shell

@@ -38,6 +38,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every move of the focus along the Tab order, the toolkit's own included (when the control
+    // with the focus is hidden or disabled), skips what the user cannot see.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void BuildHeader();

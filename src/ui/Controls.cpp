@@ -56,10 +56,14 @@ void Option::paintEvent(QPaintEvent* event)
 
 void Option::focusInEvent(QFocusEvent* event)
 {
-    const Qt::FocusPolicy designed = focusPolicy();
+    // The toolkit makes the focused option its group's only Tab stop. The options keep their
+    // designed Tab stops instead; the window's Tab key enters a group at its selected option.
+    QList<QPair<QAbstractButton*, Qt::FocusPolicy>> designed;
+    for (QAbstractButton* b : parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        designed.append({b, b->focusPolicy()});
     QRadioButton::focusInEvent(event);
-    if (!(designed & Qt::TabFocus))
-        setFocusPolicy(designed);
+    for (const auto& [button, policy] : designed)
+        button->setFocusPolicy(policy);
 }
 
 void SetBackground(QWidget* widget, std::uint32_t colour)

@@ -50,7 +50,7 @@ public:
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void paintEvent(QPaintEvent* event) override;
-    // Qt makes the focused button of a group its Tab stop; an option that is no tab stop stays none.
+    // Keeps the Tab stops of its group as designed when it takes the focus.
     void focusInEvent(QFocusEvent* event) override;
 };
 

@@ -273,12 +273,11 @@ TEST_F(TimePanelTest, TabWalksThePanelInOrderAndEmptiesNothing)
     FillBoxes(span);
     Picker("DTPDate_0")->setFocus(Qt::TabFocusReason);
 
-    // Tab also steps through a picker's own fields before it leaves the picker.
+    // A picker is one Tab stop: each press moves on to the next control.
     std::vector<QString> visited{FocusControl()};
-    for (int presses = 0; presses < 30 && visited.size() < 7; ++presses) {
+    for (int presses = 0; presses < 6; ++presses) {
         Key(Qt::Key_Tab);
-        if (FocusControl() != visited.back())
-            visited.push_back(FocusControl());
+        visited.push_back(FocusControl());
     }
     EXPECT_EQ(visited, (std::vector<QString>{"DTPDate_0", "DTPDate_1", "DTPDate_2", "DTPDate_3",
                                              "TxtDate_5", "TxtDate_6", "TxtDate_4"}));
