@@ -4,6 +4,7 @@
 #include <QTabBar>
 #include <QMouseEvent>
 #include <QStyleOptionTab>
+#include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QToolTip>
 
@@ -21,6 +22,13 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent)
 {
     // It holds the focus after a switch and is a Tab stop, showing the focus on the selected tab.
     setFocusPolicy(Qt::StrongFocus);
+    setAutoFillBackground(true);
+}
+
+void TabStrip::setHeaderHeight(int pixels)
+{
+    headerHeight_ = pixels;
+    Layout();
 }
 
 int TabStrip::addTab(const QString& caption, const QString& toolTip)
@@ -77,7 +85,7 @@ void TabStrip::Layout()
     }
     QList<QRect> rects(captions_.size());
     const int h = rowHeight();
-    const int top = height() - rows.size() * h;
+    const int top = headerHeight_ - rows.size() * h;
     for (int r = 0; r < rows.size(); ++r) {
         int natural = 0;
         for (int i : rows[r])
@@ -122,22 +130,46 @@ bool TabStrip::event(QEvent* event)
 void TabStrip::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
-    for (int i = 0; i < captions_.size(); ++i) {
+    // The body's frame runs under the tabs; the selected tab covers its top line.
+    QStyleOptionTabWidgetFrame body;
+    body.initFrom(this);
+    body.shape = QTabBar::RoundedNorth;
+    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+    body.rect = rect().adjusted(0, headerHeight_ - overlap, 0, 0);
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, body);
+
+    // The selected tab last, so it lies over its neighbours' edges.
+    QList<int> order;
+    for (int i = 0; i < captions_.size(); ++i)
+        if (i != current_)
+            order << i;
+    if (current_ >= 0)
+        order << current_;
+    for (int i : order) {
         QStyleOptionTab option;
         option.initFrom(this);
         option.rect = rects_[i];
-        option.text = captions_[i];
         option.shape = QTabBar::RoundedNorth;
         option.position = QStyleOptionTab::Middle;
         option.state &= ~QStyle::State_HasFocus;
         if (i == current_) {
             option.state |= QStyle::State_Selected;
-            if (hasFocus())
-                option.state |= QStyle::State_HasFocus;
-        }
-        else
+        } else {
+            // A shade darker than the selected tab and the body, so the one in use stands out.
             option.rect.adjust(0, 2, 0, 0);
-        painter.drawControl(QStyle::CE_TabBarTab, option);
+            painter.fillRect(option.rect.adjusted(1, 1, -1, 0), palette().color(QPalette::Window).darker(112));
+        }
+        painter.drawControl(QStyle::CE_TabBarTabShape, option);
+        // The caption over the tab's whole width, never clipped by the style's inner margins.
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(option.rect, Qt::AlignCenter, captions_[i]);
+        if (i == current_ && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            const QRect text = painter.boundingRect(option.rect, Qt::AlignCenter, captions_[i]);
+            focus.rect = text.adjusted(-3, 0, 3, 0) & option.rect.adjusted(2, 2, -2, -1);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
     }
 }
 

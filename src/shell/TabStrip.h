@@ -6,7 +6,9 @@
 namespace zelvo::shell {
 
 // The window's tab strip: tabs in as many rows as their captions need within the strip's width,
-// so all eight are in view at once (a one-row bar would hide half of them behind scroll arrows).
+// so all eight are in view at once (a one-row bar would hide half of them behind scroll arrows),
+// above the body the panels lie in. The strip paints its whole area, headers and body, in its
+// own face colour.
 class TabStrip : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +21,8 @@ public:
     QString tabToolTip(int index) const { return toolTips_.value(index); }
     QRect tabRect(int index) const;
     int rowHeight() const;
+    // The tab rows end this far below the strip's top, where the body begins.
+    void setHeaderHeight(int pixels);
 
     // Selecting a tab by code notifies exactly as a click does.
     void setCurrentIndex(int index);
@@ -42,6 +46,7 @@ private:
     QStringList toolTips_;
     QList<QRect> rects_;
     int current_ = -1;
+    int headerHeight_ = 0;
 };
 
 }  // namespace zelvo::shell

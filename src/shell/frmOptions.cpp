@@ -185,23 +185,18 @@ void frmOptions::BuildHeader()
 
 void frmOptions::BuildTabStrip(const Clock& clock)
 {
-    // The strip's body: the frame the panels sit in, below a row of tab headers.
-    auto* body = new QFrame(this);
-    body->setObjectName("tbsOptionsBody");
-    body->setFrameShape(QFrame::StyledPanel);
-    Place(body, {360, 2040 + 660, 7575, 5085 - 660});
-
     tbsOptions_ = new TabStrip(this);
     tbsOptions_->setObjectName("tbsOptions");
     tbsOptions_->setFont(DesignFont("MS Sans Serif", 8.25));
-    // The tabs take the button face, not the window's orange, so they stand out as tabs.
+    // The strip takes the button face, not the window's orange, so its tabs stand out as tabs.
     QPalette tabs = tbsOptions_->palette();
     tabs.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
     tbsOptions_->setPalette(tabs);
     for (const PanelRow& tab : kPanels)
         tbsOptions_->addTab(QString::fromUtf8(tab.caption), ToolTip(tab));
+    Place(tbsOptions_, {360, 2040, 7575, 5085});
     // The headers take the 720 twips between the strip's top and the panels.
-    Place(tbsOptions_, {360, 2040, 7575, 720});
+    tbsOptions_->setHeaderHeight(Px(720));
 
     const PanelContext context{.clock = clock, .overlay = this};
     for (int i = 0; i < kPanelCount; ++i) {

@@ -182,6 +182,35 @@ TEST_F(ShellTest, ContainerColoursDoNotReachFieldsIndicatorsOrPlainButtons)
     }
 }
 
+// Inside the strip only its own face and the panel show, never the window's orange, and every
+// caption lies whole inside its tab and above the panels; run at 1x and at 2x scale.
+TEST_F(ShellTest, TheTabStripShowsNoWindowColourAndCutsNoCaption)
+{
+    const QColor orange(0xFF, 0xC0, 0x80);
+    for (int tab : {1, 3, 8}) {
+        SCOPED_TRACE(tab);
+        ClickTab(tab);
+        const QImage image = window->grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        const QRect strip = Strip()->geometry();
+        int seen = 0;
+        for (int y = int(strip.top() * scale); y <= int(strip.bottom() * scale); ++y)
+            for (int x = int(strip.left() * scale); x <= int(strip.right() * scale); ++x)
+                seen += image.pixelColor(x, y) == orange;
+        EXPECT_EQ(seen, 0);
+
+        const QFontMetrics metrics(Strip()->font());
+        for (int i = 0; i < Strip()->count(); ++i) {
+            SCOPED_TRACE(Strip()->tabText(i).toStdString());
+            const QRect tabRect = Strip()->tabRect(i);
+            const QRect text = metrics.boundingRect(tabRect, Qt::AlignCenter, Strip()->tabText(i));
+            EXPECT_TRUE(tabRect.adjusted(2, 2, -2, 0).contains(text)) << text.width() << " in " << tabRect.width();
+            EXPECT_GE(tabRect.top(), 0);
+            EXPECT_LE(tabRect.bottom() + 1, Panel(0)->y() - strip.y());
+        }
+    }
+}
+
 // The fixture's own guard: a dialog no test expects fails the test at once instead of hanging it.
 TEST_F(ShellTest, AnUnexpectedModalDialogFailsTheTestInsteadOfHangingIt)
 {
