@@ -1,6 +1,7 @@
 #include "shell/Centring.h"
 
 #include "runtime/Rounding.h"
+#include "ui/Twips.h"
 
 namespace zelvo::shell {
 
@@ -11,6 +12,15 @@ TwipsPosition CentreOnScreen(float screenWidth, float screenHeight, float window
     p.top = runtime::StoreSingle((double(screenHeight) - double(windowHeight)) / 2);
     p.left = runtime::StoreSingle((double(screenWidth) - double(windowWidth)) / 2);
     return p;
+}
+
+QPoint CentredFramePosition(const QRect& screen, const QSize& client, const QMargins& frame)
+{
+    constexpr float kTwips = ui::kTwipsPerPixel;
+    const QSize outer = client.grownBy(frame);
+    const TwipsPosition p = CentreOnScreen(float(screen.width()) * kTwips, float(screen.height()) * kTwips,
+                                           float(outer.width()) * kTwips, float(outer.height()) * kTwips);
+    return screen.topLeft() + QPoint(qRound(p.left / kTwips), qRound(p.top / kTwips));
 }
 
 }  // namespace zelvo::shell

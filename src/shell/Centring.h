@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 namespace zelvo::shell {
 
 // A window position in twips, held in single precision as the window's load step computes it:
@@ -13,5 +18,10 @@ struct TwipsPosition {
 // larger than the screen gets a negative position and is left there.
 TwipsPosition CentreOnScreen(float screenWidth, float screenHeight, float windowWidth,
                              float windowHeight);
+
+// Where the window's frame goes, in pixels, so that the whole window (client area and frame)
+// is centred on the screen. The frame is known only once the window is on the screen; until
+// then it counts as none.
+QPoint CentredFramePosition(const QRect& screen, const QSize& client, const QMargins& frame);
 
 }  // namespace zelvo::shell

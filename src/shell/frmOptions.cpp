@@ -212,13 +212,34 @@ void frmOptions::BuildTabStrip(const Clock& clock)
 
 void frmOptions::Form_Load()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    // Before the first show the frame is not yet known; the client size stands for it then.
-    const QRect outer = frameGeometry();
-    const TwipsPosition p = CentreOnScreen(
-        float(screen.width() * kTwipsPerPixel), float(screen.height() * kTwipsPerPixel),
-        float(outer.width() * kTwipsPerPixel), float(outer.height() * kTwipsPerPixel));
-    move(screen.left() + qRound(p.left / kTwipsPerPixel), screen.top() + qRound(p.top / kTwipsPerPixel));
+    loaded_ = true;
+    const QRect frame = frameGeometry();
+    move(CentredFramePosition(QGuiApplication::primaryScreen()->geometry(), size(),
+                              QMargins(geometry().left() - frame.left(), geometry().top() - frame.top(),
+                                       frame.right() - geometry().right(), frame.bottom() - geometry().bottom())));
+}
+
+// Before the window is first on the screen its frame is unknown (the window manager adds it when
+// it maps the window), so the load step centres the client area; once the frame is known the
+// window is centred again, frame included, that once.
+void frmOptions::CentreOnceTheFrameIsKnown()
+{
+    if (!loaded_ || centredWithFrame_ || !isVisible() || frameGeometry().size() == size())
+        return;
+    centredWithFrame_ = true;
+    Form_Load();
+}
+
+void frmOptions::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    CentreOnceTheFrameIsKnown();
+}
+
+void frmOptions::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    CentreOnceTheFrameIsKnown();
 }
 
 void frmOptions::tbsOptions_Click()

@@ -37,12 +37,15 @@ public:
     void CmdAbout_Click();
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Every move of the focus along the Tab order, the toolkit's own included (when the control
     // with the focus is hidden or disabled), skips what the user cannot see.
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void CentreOnceTheFrameIsKnown();
     void BuildHeader();
     void BuildTabStrip(const ui::Clock& clock);
     bool Form_KeyDown(int keyCode, int shift);
@@ -51,6 +54,8 @@ private:
     std::array<ui::Panel*, kPanelCount> picOptions_{};
     QPushButton* cmdCancel_ = nullptr;
     AboutPanel* PicAbout_ = nullptr;
+    bool loaded_ = false;
+    bool centredWithFrame_ = false;
 };
 
 }  // namespace zelvo::shell

@@ -244,5 +244,28 @@ TEST(Centring, HalvesTheDifferenceInSinglePrecisionTwips)
     }
 }
 
+// The whole window is centred, frame and title bar included, once the frame is known.
+TEST(Centring, PlacesTheFrameSoTheWholeWindowIsCentred)
+{
+    struct Row {
+        const char* name;
+        QRect screen;
+        QSize client;
+        QMargins frame;
+        QPoint at;
+    };
+    const Row rows[] = {
+        {"frame not yet known", {0, 0, 1280, 1024}, {995, 545}, {}, {143, 240}},
+        {"title bar and borders", {0, 0, 1280, 1024}, {995, 545}, {1, 20, 1, 1}, {142, 229}},
+        {"worked example", {0, 0, 1280, 960}, {1005, 560}, {1, 19, 1, 1}, {137, 190}},
+        {"screen right of another", {1920, 0, 1280, 1024}, {995, 545}, {1, 20, 1, 1}, {2062, 229}},
+        {"larger than the screen", {0, 0, 800, 500}, {995, 545}, {1, 20, 1, 1}, {-99, -33}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(shell::CentredFramePosition(r.screen, r.client, r.frame), r.at);
+    }
+}
+
 }  // namespace
 }  // namespace zelvo::test
