@@ -26,15 +26,15 @@ QString LabelName(int i)
     return QStringLiteral("lblConvLabel_%1").arg(i);
 }
 
-class ConversionsPanelTest : public GuiTest {
+class ConversionsPanelTest : public PanelTest {
 protected:
+    ConversionsPanelTest() : PanelTest(3) {}
+
     void SetUp() override
     {
-        GuiTest::SetUp();
+        PanelTest::SetUp();
         if (HasFatalFailure())
             return;
-        ClickTab(3);
-        ASSERT_TRUE(Find<QWidget>("picOptions_2")->isVisible());
         panel = Find<conversions::ConversionsPanel>("picOptions_2");
     }
 

@@ -1,4 +1,6 @@
 #include "conversions/Conversions.h"
+#include "support/NumberFormats.h"
+#include "support/OutcomeMatch.h"
 
 #include <gtest/gtest.h>
 
@@ -7,21 +9,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-namespace zelvo::runtime {
-
-// Readable failures for the outcome's parts.
-void PrintTo(const BoxText& t, std::ostream* os)
-{
-    *os << t.box << " = \"" << t.text << '"';
-}
-
-void PrintTo(const Message& m, std::ostream* os)
-{
-    *os << '"' << m.title << "\" / \"" << m.text << "\" on " << m.box << " then " << static_cast<int>(m.then);
-}
-
-}  // namespace zelvo::runtime
 
 namespace zelvo::conversions {
 namespace {
@@ -32,8 +19,8 @@ using runtime::NumberFormat;
 using runtime::Outcome;
 using runtime::Then;
 
-const NumberFormat kEnglish{".", ",", 3};
-const NumberFormat kGerman{",", ".", 3};
+using test::kDeDe;
+using test::kEnUs;
 
 using Writes = std::vector<std::pair<int, std::string>>;
 
@@ -77,7 +64,7 @@ protected:
 
     Conversions conv;
     ConvView view;
-    NumberFormat format = kEnglish;
+    NumberFormat format = kEnUs;
     std::map<std::string, std::string> otherBoxes;
 };
 
@@ -665,7 +652,7 @@ TEST_F(ConversionsTest, TheRowIsWrittenInTheLocalesDigits)
 
 TEST_F(ConversionsTest, UnderTheDecimalCommaThePoundsBoxReadsOnlyItsWholeNumber)
 {
-    format = kGerman;
+    format = kDeDe;
     Select(ConvCategory::Gravity);
     Enter(15, "7,3");
     const Outcome comma = Calculate();

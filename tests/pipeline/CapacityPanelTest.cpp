@@ -12,16 +12,9 @@ namespace {
 
 const QColor kPurple(0x80, 0x00, 0x80);
 
-class CapacityPanelTest : public GuiTest {
+class CapacityPanelTest : public PanelTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ClickTab(4);
-        ASSERT_TRUE(Find<QWidget>("picOptions_3")->isVisible());
-    }
+    CapacityPanelTest() : PanelTest(4) {}
 
     void Pick(int index) { Click(QStringLiteral("OptPipevol_%1").arg(index)); }
     bool StdShown() const { return Find<QLabel>("LblPipevolStd")->isVisible(); }

@@ -1,6 +1,7 @@
 #include "pipeline/Capacity.h"
 
-#include "OutcomeMatch.h"
+#include "support/NumberFormats.h"
+#include "support/OutcomeMatch.h"
 
 #include <string_view>
 

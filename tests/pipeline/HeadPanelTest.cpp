@@ -7,16 +7,9 @@
 namespace zelvo::test {
 namespace {
 
-class HeadPanelTest : public GuiTest {
+class HeadPanelTest : public PanelTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ClickTab(8);
-        ASSERT_TRUE(Find<QWidget>("picOptions_7")->isVisible());
-    }
+    HeadPanelTest() : PanelTest(8) {}
 
     void Calculate(const QString& height, const QString& density)
     {

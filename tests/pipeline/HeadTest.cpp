@@ -1,6 +1,7 @@
 #include "pipeline/Head.h"
 
-#include "OutcomeMatch.h"
+#include "support/NumberFormats.h"
+#include "support/OutcomeMatch.h"
 
 #include <cmath>
 #include <string_view>

@@ -20,16 +20,9 @@ QString B(int i)
     return QStringLiteral("txtPipeHText_%1").arg(i);
 }
 
-class PipeFlowPanelTest : public GuiTest {
+class PipeFlowPanelTest : public PanelTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ClickTab(6);
-        ASSERT_TRUE(Find<QWidget>("picOptions_5")->isVisible());
-    }
+    PipeFlowPanelTest() : PanelTest(6) {}
 
     QComboBox* Combo(int s) const { return Find<QComboBox>(QStringLiteral("ComPipeHText_%1").arg(s)); }
 

@@ -1,5 +1,6 @@
 #include "pipeline/Head.h"
 #include "pipeline/PipeFlowPress.h"
+#include "support/NumberFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,8 @@ using zelvo::runtime::Then;
 
 namespace {
 
-const NumberFormat kEnUs{".", ",", 3};
-const NumberFormat kDeDe{",", ".", 3};
+using zelvo::test::kDeDe;
+using zelvo::test::kEnUs;
 
 // The value agrees with a figure to every digit the figure gives.
 void ExpectFigure(double actual, const std::string& figure)

@@ -7,16 +7,9 @@
 namespace zelvo::test {
 namespace {
 
-class SurgePanelTest : public GuiTest {
+class SurgePanelTest : public PanelTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ClickTab(7);
-        ASSERT_TRUE(Find<QWidget>("picOptions_6")->isVisible());
-    }
+    SurgePanelTest() : PanelTest(7) {}
 
     void Calculate(const QStringList& inputs)
     {

@@ -1,6 +1,7 @@
 #include "pipeline/surge.h"
 
-#include "OutcomeMatch.h"
+#include "support/NumberFormats.h"
+#include "support/OutcomeMatch.h"
 
 #include <array>
 #include <string_view>

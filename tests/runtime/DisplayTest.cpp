@@ -1,4 +1,5 @@
 #include "runtime/Display.h"
+#include "support/NumberFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,16 @@
 namespace zelvo::runtime {
 namespace {
 
-const NumberFormat kEnUs{".", ",", 3};
-const NumberFormat kDeDe{",", ".", 3};
-const NumberFormat kEnIn{.decimalPoint = ".", .groupSeparator = ",", .groupSize = 3, .higherGroupSize = 2};
-const NumberFormat kEsEs{.decimalPoint = ",", .groupSeparator = ".", .groupSize = 3,
-                         .minimumGroupingDigits = 2, .minimumAtEverySeparator = true};
+using test::kDeDe;
+using test::kEnIn;
+using test::kEnUs;
+using test::kEsEs;
+
 const NumberFormat kEsFirstOnly{.decimalPoint = ",", .groupSeparator = ".", .groupSize = 3,
                                 .minimumGroupingDigits = 2};
-const NumberFormat kArEg{.decimalPoint = "\u066B", .groupSeparator = "\u066C", .groupSize = 3,
-                         .zeroDigit = "\u0660", .minusSign = "-"};
+// Arabic digits and separators with a plain minus sign.
+const NumberFormat kArEgPlainMinus{.decimalPoint = "\u066B", .groupSeparator = "\u066C", .groupSize = 3,
+                                   .zeroDigit = "\u0660", .minusSign = "-"};
 const NumberFormat kUngrouped{.decimalPoint = ".", .groupSeparator = ",", .groupSize = 0};
 
 struct DisplayRow {
@@ -130,8 +132,8 @@ TEST(FormatDisplayTest, UsesTheLocaleSeparators)
         {12345678, "###,###,##0", "12.345.678", &kEsEs},
         {1234567, "###,###,##0", "1.234.567", &kEsFirstOnly},
         {1234, "###,###,##0", "1234", &kEsFirstOnly},
-        {850, "000.0", "\u0668\u0665\u0660\u066B\u0660", &kArEg},
-        {-1234.5, "###,###0.0000", "-\u0661\u066C\u0662\u0663\u0664\u066B\u0665\u0660\u0660\u0660", &kArEg},
+        {850, "000.0", "\u0668\u0665\u0660\u066B\u0660", &kArEgPlainMinus},
+        {-1234.5, "###,###0.0000", "-\u0661\u066C\u0662\u0663\u0664\u066B\u0665\u0660\u0660\u0660", &kArEgPlainMinus},
         {1234567, "#,###,###,###", "1234567", &kUngrouped},
     };
     for (const DisplayRow& row : rows) {
@@ -200,8 +202,8 @@ TEST(FormatDesignNumberTest, WritesTheDesignsDecimalsInTheLocalesForm)
         {"895.4", "895,4", &kDeDe},
         {"1300", "1300", &kDeDe},
         {"-0.5", "-0,5", &kDeDe},
-        {"0.15", "\u0660\u066B\u0661\u0665", &kArEg},
-        {"1", "\u0661", &kArEg},
+        {"0.15", "\u0660\u066B\u0661\u0665", &kArEgPlainMinus},
+        {"1", "\u0661", &kArEgPlainMinus},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.plain);

@@ -1,4 +1,5 @@
 #include "runtime/NumericInput.h"
+#include "support/NumberFormats.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +13,18 @@
 namespace zelvo::runtime {
 namespace {
 
-const NumberFormat kEnUs{".", ",", 3};
-const NumberFormat kDeDe{",", ".", 3};
+using test::kArEg;
+using test::kDeDe;
+using test::kEnIn;
+using test::kEnUs;
+using test::kEsEs;
+
 const NumberFormat kFrFr{",", "\u202F", 3};  // narrow no-break space between groups
 const NumberFormat kSvSe{",", "\u00A0", 3};  // no-break space between groups
-// Indian grouping: three digits next to the point, two in every group further left.
-const NumberFormat kEnIn{.decimalPoint = ".", .groupSeparator = ",", .groupSize = 3, .higherGroupSize = 2};
-// Spanish minimum grouping as Qt 6.4 keeps it at every separator ("1234.567"), and as it stands
-// in the locale data, for the first separator only ("1.234.567").
-const NumberFormat kEsEs{.decimalPoint = ",", .groupSeparator = ".", .groupSize = 3,
-                         .minimumGroupingDigits = 2, .minimumAtEverySeparator = true};
+// Spanish minimum grouping as it stands in the locale data, for the first separator only
+// ("1.234.567").
 const NumberFormat kEsFirstOnly{.decimalPoint = ",", .groupSeparator = ".", .groupSize = 3,
                                 .minimumGroupingDigits = 2};
-// Arabic (Egypt): its own digits, separators, signs with a bidi mark, exponent.
-const NumberFormat kArEg{.decimalPoint = "\u066B", .groupSeparator = "\u066C", .groupSize = 3,
-                         .zeroDigit = "\u0660", .minusSign = "\u061C-", .plusSign = "\u061C+",
-                         .exponent = "\u0627\u0633"};
 
 const std::string kManyZeros(400, '0');
 

@@ -48,6 +48,15 @@ void GuiTest::TearDown()
     QLocale::setDefault(QLocale::c());
 }
 
+void PanelTest::SetUp()
+{
+    GuiTest::SetUp();
+    if (HasFatalFailure())
+        return;
+    ClickTab(tab_);
+    ASSERT_TRUE(Find<QWidget>(QStringLiteral("picOptions_%1").arg(tab_ - 1))->isVisible());
+}
+
 QString GuiTest::Text(const QString& name) const
 {
     return Box(name)->text();

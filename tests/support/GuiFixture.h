@@ -89,4 +89,15 @@ private:
     QTimer* watchdog_ = nullptr;
 };
 
+// The tests of one panel: the window opens, the panel's tab (1..8) is clicked and the panel is
+// in view before each test.
+class PanelTest : public GuiTest {
+protected:
+    explicit PanelTest(int tab) : tab_(tab) {}
+    void SetUp() override;
+
+private:
+    int tab_;
+};
+
 }  // namespace zelvo::test

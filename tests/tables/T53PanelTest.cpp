@@ -16,16 +16,9 @@ namespace {
 using ui::Twips;
 
 
-class T53PanelTest : public GuiTest {
+class T53PanelTest : public PanelTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ClickTab(2);
-        ASSERT_TRUE(Find<QWidget>("picOptions_1")->isVisible());
-    }
+    T53PanelTest() : PanelTest(2) {}
 
     // One press of "Convert Density" with the given choices and typed inputs.
     void Convert(const QString& table, bool hydrometer, const QString& density, const QString& temperature)

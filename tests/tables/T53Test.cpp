@@ -1,5 +1,7 @@
 #include "tables/T53.h"
 
+#include "support/NumberFormats.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -43,8 +45,8 @@ std::optional<Message> MessageOf(const Outcome& outcome)
     return outcome.messages.front();
 }
 
-const NumberFormat kEnUs{".", ",", 3};
-const NumberFormat kDeDe{",", ".", 3};
+using zelvo::test::kDeDe;
+using zelvo::test::kEnUs;
 
 const char* const kResultTitle = "Density result is outside the range of the ASTM Standard";
 const char* const kResultTempTitle =

@@ -1,5 +1,7 @@
 #include "tables/T54.h"
 
+#include "support/NumberFormats.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -30,8 +32,8 @@ std::string FactorText(const Outcome& outcome)
     return text ? *text : std::string();
 }
 
-const NumberFormat kEnglish{".", ",", 3};
-const NumberFormat kGerman{",", ".", 3};
+using zelvo::test::kDeDe;
+using zelvo::test::kEnUs;
 
 constexpr const char* kAstmTitle = "Input fails the criteria of the ASTM Standard";
 constexpr const char* kDinTitle = "Input is outside the the range of DIN 51 757 A/B";
@@ -64,7 +66,7 @@ void ExpectFactors(VcfTable table, const char* density, const char* temperature,
                                   std::pair{VcfDecimals::Five, five}}) {
         T54 module;
         const Outcome outcome =
-            VcfCalculate(module, table, density, temperature, decimals, kEnglish);
+            VcfCalculate(module, table, density, temperature, decimals, kEnUs);
         ASSERT_TRUE(IsFactor(outcome)) ;
         EXPECT_EQ(FactorText(outcome), text);
         EXPECT_EQ(module.VcfInputError, 0);
@@ -122,7 +124,7 @@ TEST(T54, Table54ExamplesCutByCut)
 
         T54 module;
         ASSERT_TRUE(IsFactor(VcfCalculate(module, row.table, row.density, row.temperature,
-                               VcfDecimals::Five, kEnglish)
+                               VcfDecimals::Five, kEnUs)
                       ));
         EXPECT_EQ(module.VcfDensity, row.gridDensity);
         EXPECT_EQ(module.VcfTemp, row.gridTemperature);
@@ -135,7 +137,7 @@ TEST(T54, Table54ExamplesCutByCut)
 TEST(T54, Table54AIntermediateTerms)
 {
     T54 module;
-    ASSERT_TRUE(IsFactor(module.Vcf54A("850", "30", VcfDecimals::Five, kEnglish)));
+    ASSERT_TRUE(IsFactor(module.Vcf54A("850", "30", VcfDecimals::Five, kEnUs)));
     EXPECT_EQ(module.terms.p, 0.00084978f);
     EXPECT_EQ(module.terms.q, 0.0f);
     EXPECT_EQ(module.terms.x1, 0.012747f);
@@ -201,7 +203,7 @@ TEST(T54, InputsAreBroughtOntoTheGridFromTheTypedDecimal)
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.density) + " / " + row.temperature);
         T54 module;
-        ASSERT_TRUE(IsFactor(module.Vcf54A(row.density, row.temperature, VcfDecimals::Four, kEnglish)));
+        ASSERT_TRUE(IsFactor(module.Vcf54A(row.density, row.temperature, VcfDecimals::Four, kEnUs)));
         EXPECT_EQ(module.VcfDensity, row.gridDensity);
         EXPECT_EQ(module.VcfTemp, row.gridTemperature);
         EXPECT_EQ(module.VcfDeltaT, row.deltaT);
@@ -227,7 +229,7 @@ TEST(T54, Table54BGroupsByGridDensity)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.density);
         T54 module;
-        ASSERT_TRUE(IsFactor(module.Vcf54B(row.density, "60", VcfDecimals::Five, kEnglish)));
+        ASSERT_TRUE(IsFactor(module.Vcf54B(row.density, "60", VcfDecimals::Five, kEnUs)));
         EXPECT_EQ(module.VcfAlphaGiven, row.zone ? 1 : 0);
         if (row.zone) {
             EXPECT_EQ(module.VcfTransA, -0.0033631f);
@@ -243,14 +245,14 @@ TEST(T54, Table54BGroupsByGridDensity)
 TEST(T54, RunsDoNotDependOnEarlierRuns)
 {
     T54 module;
-    ASSERT_TRUE(IsFactor(module.Vcf54D("900", "40", VcfDecimals::Five, kEnglish)));
-    ASSERT_EQ(FactorText(module.Vcf54B("780", "20.3", VcfDecimals::Five, kEnglish)), "0.99447");
+    ASSERT_TRUE(IsFactor(module.Vcf54D("900", "40", VcfDecimals::Five, kEnUs)));
+    ASSERT_EQ(FactorText(module.Vcf54B("780", "20.3", VcfDecimals::Five, kEnUs)), "0.99447");
     EXPECT_EQ(module.VcfK0, 0.0f);
     EXPECT_EQ(module.VcfK1, 0.6278f);
-    EXPECT_EQ(FactorText(module.Vcf54A("850", "30", VcfDecimals::Four, kEnglish)), "0.9872");
+    EXPECT_EQ(FactorText(module.Vcf54A("850", "30", VcfDecimals::Four, kEnUs)), "0.9872");
     EXPECT_EQ(module.VcfAlphaGiven, 0);
-    EXPECT_EQ(FactorText(module.VcfDin51757("508", "30", VcfDecimals::Five, kEnglish)), "0.95337");
-    EXPECT_EQ(FactorText(module.Vcf54B("780", "20.3", VcfDecimals::Four, kEnglish)), "0.9945");
+    EXPECT_EQ(FactorText(module.VcfDin51757("508", "30", VcfDecimals::Five, kEnUs)), "0.95337");
+    EXPECT_EQ(FactorText(module.Vcf54B("780", "20.3", VcfDecimals::Four, kEnUs)), "0.9945");
 }
 
 struct LimitRow {
@@ -297,7 +299,7 @@ TEST(T54, Table54LimitsOnTheTypedValues)
             SCOPED_TRACE(Trace(table, row.density, row.temperature));
             T54 module;
             const Outcome outcome = VcfCalculate(module, table, row.density, row.temperature,
-                                                    VcfDecimals::Four, kEnglish);
+                                                    VcfDecimals::Four, kEnUs);
             if (row.box.empty()) {
                 EXPECT_TRUE(IsFactor(outcome));
                 EXPECT_EQ(module.VcfInputError, 0);
@@ -351,13 +353,13 @@ TEST(T54, RefusalLeavesTheLastFactorInPlace)
         SCOPED_TRACE(Name(table));
         T54 module;
         const char* density = table == VcfTable::Din51757 ? "508" : "850";
-        ASSERT_TRUE(IsFactor(VcfCalculate(module, table, density, "30", VcfDecimals::Five, kEnglish)));
+        ASSERT_TRUE(IsFactor(VcfCalculate(module, table, density, "30", VcfDecimals::Five, kEnUs)));
         const T54 before = module;
 
         for (auto [badDensity, badTemperature] :
              {std::pair{"2000", "30"}, std::pair{"abc", "30"}, std::pair{density, "1E+39"}}) {
             const Outcome outcome = VcfCalculate(module, table, badDensity, badTemperature,
-                                                    VcfDecimals::Four, kEnglish);
+                                                    VcfDecimals::Four, kEnUs);
             EXPECT_FALSE(IsFactor(outcome));
             EXPECT_EQ(module.VcfInputError, 1);
             EXPECT_EQ(module.VcfResult, before.VcfResult);
@@ -366,7 +368,7 @@ TEST(T54, RefusalLeavesTheLastFactorInPlace)
             EXPECT_EQ(module.VcfAlpha, before.VcfAlpha);
             EXPECT_EQ(module.VcfFormat, before.VcfFormat);
         }
-        ASSERT_TRUE(IsFactor(VcfCalculate(module, table, density, "30", VcfDecimals::Five, kEnglish)));
+        ASSERT_TRUE(IsFactor(VcfCalculate(module, table, density, "30", VcfDecimals::Five, kEnUs)));
         EXPECT_EQ(module.VcfInputError, 0);
     }
 }
@@ -383,7 +385,7 @@ TEST(T54, TextThatIsNoNumberIsRefusedBeforeAnyLimit)
             SCOPED_TRACE(Trace(table, density, temperature));
             T54 module;
             const Outcome outcome =
-                VcfCalculate(module, table, density, temperature, VcfDecimals::Four, kEnglish);
+                VcfCalculate(module, table, density, temperature, VcfDecimals::Four, kEnUs);
             EXPECT_TRUE(outcome.IsNotNumeric());
             EXPECT_EQ(outcome.messages.at(0).box, "");
             EXPECT_EQ(module.VcfInputError, 1);
@@ -394,12 +396,12 @@ TEST(T54, TextThatIsNoNumberIsRefusedBeforeAnyLimit)
 TEST(T54, LocaleDecimalCommaInAndOut)
 {
     T54 module;
-    EXPECT_EQ(FactorText(module.Vcf54B("812,3", "20,37", VcfDecimals::Five, kGerman)), "0,99517");
+    EXPECT_EQ(FactorText(module.Vcf54B("812,3", "20,37", VcfDecimals::Five, kDeDe)), "0,99517");
     EXPECT_EQ(module.VcfDensity, 812.5f);
-    EXPECT_EQ(FactorText(module.Vcf54A("850", "30", VcfDecimals::Four, kGerman)), "0,9872");
-    EXPECT_EQ(FactorText(module.VcfDin51757("508,2", "30", VcfDecimals::Five, kGerman)), "0,95342");
+    EXPECT_EQ(FactorText(module.Vcf54A("850", "30", VcfDecimals::Four, kDeDe)), "0,9872");
+    EXPECT_EQ(FactorText(module.VcfDin51757("508,2", "30", VcfDecimals::Five, kDeDe)), "0,95342");
     // A thousand and eighty under a decimal comma, not a density of about one.
-    EXPECT_EQ(module.Vcf54A("1.080", "30", VcfDecimals::Four, kGerman).messages.at(0).text,
+    EXPECT_EQ(module.Vcf54A("1.080", "30", VcfDecimals::Four, kDeDe).messages.at(0).text,
               "Density must be less than 1075.0 kg/m³");
 }
 
@@ -409,7 +411,7 @@ TEST(T54, EachTableRunsItsOwnProcedure)
     ExpectFactors(VcfTable::B54, "850", "30", "0.9875", "0.98749");
     ExpectFactors(VcfTable::D54, "850", "30", "0.9889", "0.98888");
     T54 module;
-    EXPECT_EQ(VcfCalculate(module, VcfTable::Din51757, "850", "30", VcfDecimals::Four, kEnglish)
+    EXPECT_EQ(VcfCalculate(module, VcfTable::Din51757, "850", "30", VcfDecimals::Four, kEnUs)
                   .messages.at(0).title,
               kDinTitle);
 }
@@ -453,7 +455,7 @@ TEST(T54, Din51757Factors)
     }
 
     T54 module;
-    ASSERT_TRUE(IsFactor(module.VcfDin51757("508.2", "30.37", VcfDecimals::Five, kEnglish)));
+    ASSERT_TRUE(IsFactor(module.VcfDin51757("508.2", "30.37", VcfDecimals::Five, kEnUs)));
     EXPECT_EQ(module.VcfDensity, 508.2f);
     EXPECT_EQ(module.VcfTemp, 30.37f);
     EXPECT_EQ(module.VcfAlphaGiven, 0);
@@ -479,7 +481,7 @@ TEST(T54, Din51757Refusals)
         SCOPED_TRACE(std::string(row.density) + " / " + row.temperature);
         T54 module;
         const Outcome outcome =
-            module.VcfDin51757(row.density, row.temperature, VcfDecimals::Five, kEnglish);
+            module.VcfDin51757(row.density, row.temperature, VcfDecimals::Five, kEnUs);
         ASSERT_EQ(outcome.messages.size(), 1u);
         EXPECT_EQ(outcome.messages.at(0).title, kDinTitle);
         EXPECT_EQ(outcome.messages.at(0).text, row.text);
@@ -492,10 +494,10 @@ TEST(T54, Din51757Refusals)
 TEST(T54, Din51757FarTemperatureStillHeld)
 {
     T54 module;
-    const Outcome outcome = module.VcfDin51757("508", "1E+19", VcfDecimals::Five, kEnglish);
+    const Outcome outcome = module.VcfDin51757("508", "1E+19", VcfDecimals::Five, kEnUs);
     ASSERT_TRUE(IsFactor(outcome));
     EXPECT_EQ(FactorText(outcome), "-913385800000000000000000000000000.00000");
-    EXPECT_EQ(FactorText(module.VcfDin51757("508", "-1E+19", VcfDecimals::Four, kEnglish)),
+    EXPECT_EQ(FactorText(module.VcfDin51757("508", "-1E+19", VcfDecimals::Four, kEnUs)),
               "-913385800000000000000000000000000.0000");
 }
 

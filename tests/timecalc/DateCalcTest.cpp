@@ -1,5 +1,7 @@
 #include "timecalc/DateCalc.h"
 
+#include "support/NumberFormats.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,8 +26,8 @@ using runtime::Message;
 using runtime::NumberFormat;
 using runtime::Then;
 
-const NumberFormat kEnUs{".", ",", 3};
-const NumberFormat kDeDe{",", ".", 3};
+using test::kDeDe;
+using test::kEnUs;
 
 TEST(DayCountTest, CountsDaysAndTheTimeOfDayOnOneScale)
 {
