@@ -257,9 +257,6 @@ void PipeFlowPanel::BuildReference(QWidget* surface)
     RtfPipeH_->setObjectName("RtfPipeH");
     RtfPipeH_->setOpenLinks(false);
     RtfPipeH_->document()->setDefaultFont(DesignFont("Arial", 8));
-    QFile file(":/pipeline/RtfPipeH.html");
-    if (file.open(QIODevice::ReadOnly))
-        RtfPipeH_->setHtml(QString::fromUtf8(file.readAll()));
     SetBackground(RtfPipeH_, kInputYellow);
     NoTabStop(RtfPipeH_);
     Place(RtfPipeH_, {ParkLeft, 360, 7215, 7815});
@@ -329,8 +326,21 @@ void PipeFlowPanel::ComPipeHText_Click(int)
     EmptyResults();
 }
 
+void PipeFlowPanel::LoadReference()
+{
+    // Parsing and laying out the document is most of what building the window would cost, so
+    // it waits until it is first asked for; after that it stays as the user left it.
+    if (referenceLoaded_)
+        return;
+    referenceLoaded_ = true;
+    QFile file(":/pipeline/RtfPipeH.html");
+    if (file.open(QIODevice::ReadOnly))
+        RtfPipeH_->setHtml(QString::fromUtf8(file.readAll()));
+}
+
 void PipeFlowPanel::Command1_Click(int)
 {
+    LoadReference();
     SetLeft(RtfPipeH_, kReferenceLeft);
     SetLeft(CmdrtfPipeHclose_, kCloseLeft);
     CmdrtfPipeHclose_->setFocus(Qt::OtherFocusReason);

@@ -42,6 +42,7 @@ private:
     void BuildFrames();
     void BuildOthers();
     void BuildReference(QWidget* surface);
+    void LoadReference();
     void SetTabOrder();
 
     void EmptyResults(int keep = -1);
@@ -55,6 +56,7 @@ private:
     QPushButton* Command1_2_ = nullptr;
     QTextBrowser* RtfPipeH_ = nullptr;
     QPushButton* CmdrtfPipeHclose_ = nullptr;
+    bool referenceLoaded_ = false;
 };
 
 }  // namespace zelvo::pipeline

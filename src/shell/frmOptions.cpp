@@ -96,7 +96,6 @@ frmOptions::frmOptions(timecalc::Clock clock, QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmOptions");
     setWindowTitle("Zelvo Calculator");
-    setWindowIcon(WindowIcon());
     SetBackground(this, kWindowColour);
     setFixedSize(ToPixels(kClientArea).size());
 
@@ -105,7 +104,7 @@ frmOptions::frmOptions(timecalc::Clock clock, QWidget* parent) : QWidget(parent)
     new PictureRotation(this);  // behind everything built after it
     BuildTabStrip(clock);
     for (int index : kPanelStackBackToFront)
-        picOptions_[index]->raise();
+        Stacked(index)->raise();
 
     cmdCancel_ = MakeButton(this, "cmdCancel", "Exit", {6360, 7440, 1335, 495});
     NoTabStop(cmdCancel_);
@@ -121,8 +120,6 @@ frmOptions::frmOptions(timecalc::Clock clock, QWidget* parent) : QWidget(parent)
         if (auto* control = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
             control->raise();
     picOptions_[0]->raise();
-    // Last, so it lies in front of everything.
-    PicAbout_ = new AboutPanel(this);
 
     picOptions_[0]->FocusFirstInput();
 
@@ -198,16 +195,71 @@ void frmOptions::BuildTabStrip(const Clock& clock)
     // The headers take the 720 twips between the strip's top and the panels.
     tbsOptions_->setHeaderHeight(Px(720));
 
-    const PanelContext context{.clock = clock, .overlay = this};
+    context_ = PanelContext{.clock = clock, .overlay = this};
+    // Only the panel in view is built before the first paint. Each of the others is stood in for
+    // by an empty panel of its shape (a larger one's edge shows behind the front panel), and is
+    // built right after the first paint, or as soon as the user switches panels, with the About
+    // panel and the window's icon.
     for (int i = 0; i < kPanelCount; ++i) {
-        Panel* panel = kPanels[i].factory(context, this);
-        panel->setObjectName(QStringLiteral("picOptions_%1").arg(i));
-        connect(this, &frmOptions::PanelsSwitched, panel, &Panel::PanelsSwitched);
-        Place(panel, {480, 2760, kPanels[i].width, kPanels[i].height});
-        panel->setVisible(kPanels[i].visible);
-        picOptions_[i] = panel;
+        if (i == 0) {
+            BuildPanel(i);
+            continue;
+        }
+        auto* standIn = new Panel(this);
+        Place(standIn, {480, 2760, kPanels[i].width, kPanels[i].height});
+        standIn->setVisible(kPanels[i].visible);
+        standIns_[i] = standIn;
     }
     connect(tbsOptions_, &TabStrip::currentChanged, this, &frmOptions::tbsOptions_Click);
+}
+
+void frmOptions::BuildPanel(int i)
+{
+    Panel* panel = kPanels[i].factory(context_, this);
+    panel->setObjectName(QStringLiteral("picOptions_%1").arg(i));
+    connect(this, &frmOptions::PanelsSwitched, panel, &Panel::PanelsSwitched);
+    Place(panel, {480, 2760, kPanels[i].width, kPanels[i].height});
+    panel->setVisible(kPanels[i].visible);
+    picOptions_[i] = panel;
+}
+
+QWidget* frmOptions::Stacked(int i) const
+{
+    return picOptions_[i] ? static_cast<QWidget*>(picOptions_[i]) : standIns_[i];
+}
+
+void frmOptions::BuildWhatIsNotInView()
+{
+    if (panelsBuilt_)
+        return;
+    panelsBuilt_ = true;
+    setWindowIcon(WindowIcon());
+    for (int i = 1; i < kPanelCount; ++i) {
+        BuildPanel(i);
+        picOptions_[i]->stackUnder(standIns_[i]);
+        delete standIns_[i];
+        standIns_[i] = nullptr;
+    }
+    // The pipe flow panel's reference document lies on the window in front of the other
+    // controls, behind the front panel, its Close button in front of it. Made after the window
+    // was shown, they are shown as they would have been with it.
+    for (const char* name : {"RtfPipeH", "CmdrtfPipeHclose"})
+        if (auto* control = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
+            control->stackUnder(picOptions_[0]);
+            control->setVisible(true);
+        }
+    // Last, so it lies in front of everything.
+    PicAbout_ = new AboutPanel(this);
+    PicAbout_->setVisible(true);
+}
+
+bool frmOptions::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !panelsBuilt_ && !panelsQueued_) {
+        panelsQueued_ = true;
+        QMetaObject::invokeMethod(this, &frmOptions::BuildWhatIsNotInView, Qt::QueuedConnection);
+    }
+    return QWidget::event(event);
 }
 
 void frmOptions::Form_Load()
@@ -244,6 +296,7 @@ void frmOptions::moveEvent(QMoveEvent* event)
 
 void frmOptions::tbsOptions_Click()
 {
+    BuildWhatIsNotInView();
     // The focus goes to the strip first, as a click on it puts it there: hiding and disabling the
     // panel that holds the focus would otherwise pass it from control to control of the panels.
     tbsOptions_->setFocus(Qt::TabFocusReason);
@@ -263,6 +316,7 @@ void frmOptions::cmdCancel_Click()
 
 void frmOptions::CmdAbout_Click()
 {
+    BuildWhatIsNotInView();
     SetLeft(PicAbout_, AboutPanel::kOpenLeft);
 }
 

@@ -37,6 +37,7 @@ public:
     void CmdAbout_Click();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,10 +49,17 @@ private:
     void CentreOnceTheFrameIsKnown();
     void BuildHeader();
     void BuildTabStrip(const ui::Clock& clock);
+    void BuildPanel(int i);
+    void BuildWhatIsNotInView();
+    QWidget* Stacked(int i) const;  // panel i, or what stands in for it until it is built
     bool Form_KeyDown(int keyCode, int shift);
 
     TabStrip* tbsOptions_ = nullptr;
     std::array<ui::Panel*, kPanelCount> picOptions_{};
+    std::array<QWidget*, kPanelCount> standIns_{};
+    ui::PanelContext context_;
+    bool panelsQueued_ = false;
+    bool panelsBuilt_ = false;
     QPushButton* cmdCancel_ = nullptr;
     AboutPanel* PicAbout_ = nullptr;
     bool loaded_ = false;

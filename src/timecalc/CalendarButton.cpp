@@ -8,6 +8,19 @@ namespace zelvo::timecalc {
 CalendarButton::CalendarButton(QWidget* parent) : QDateEdit(parent)
 {
     setCalendarPopup(true);
+}
+
+void CalendarButton::mousePressEvent(QMouseEvent* event)
+{
+    // The calendar is built when the user first opens it, not with the window.
+    MakeCalendar();
+    QDateTimeEdit::mousePressEvent(event);
+}
+
+void CalendarButton::MakeCalendar()
+{
+    if (popup_)
+        return;
     // Our calendar, connected before the popup connects it, so a pick is marked before the
     // popup acts on it and closes.
     auto* calendar = new QCalendarWidget(this);

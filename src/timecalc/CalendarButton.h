@@ -19,8 +19,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void MakeCalendar();
+
     QWidget* popup_ = nullptr;
     QDate openedOn_;
     bool open_ = false;

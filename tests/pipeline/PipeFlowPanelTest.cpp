@@ -451,11 +451,6 @@ TEST_F(PipeFlowPanelTest, ReferenceDocumentOpensOnTheWindowAndParks)
     auto* document = Find<QTextBrowser>("RtfPipeH");
     EXPECT_TRUE(document->isReadOnly());
     EXPECT_EQ(document->palette().color(QPalette::Base), kYellow);
-    const QString text = document->toPlainText();
-    EXPECT_TRUE(text.startsWith("Typical Roughness Coefficients"));
-    EXPECT_TRUE(text.contains("Density and Viscosity of Common Liquids"));
-    EXPECT_TRUE(text.contains("Extruded nylon"));
-    EXPECT_TRUE(text.contains("Xylene-o"));
 
     // In front of the Exit button, behind panel 0, its Close button in front of it.
     const QObjectList stack = window->children();
@@ -471,6 +466,11 @@ TEST_F(PipeFlowPanelTest, ReferenceDocumentOpensOnTheWindowAndParks)
     EXPECT_EQ(Find<QWidget>("CmdrtfPipeHclose")->y(), ui::Px(7200));
     EXPECT_EQ(FocusName(), "CmdrtfPipeHclose");
     EXPECT_EQ(window->childAt(ui::Px(7000), ui::Px(4000)), document->viewport());
+    const QString text = document->toPlainText();
+    EXPECT_TRUE(text.startsWith("Typical Roughness Coefficients"));
+    EXPECT_TRUE(text.contains("Density and Viscosity of Common Liquids"));
+    EXPECT_TRUE(text.contains("Extruded nylon"));
+    EXPECT_TRUE(text.contains("Xylene-o"));
 
     // Pressed again while open: only the focus moves, back to Close.
     Click(B(13));  // not the document's focus: it stays open
@@ -482,6 +482,11 @@ TEST_F(PipeFlowPanelTest, ReferenceDocumentOpensOnTheWindowAndParks)
     Click("CmdrtfPipeHclose");
     EXPECT_TRUE(Parked("RtfPipeH"));
     EXPECT_TRUE(Parked("CmdrtfPipeHclose"));
+    // Opened again, it is the same document where the user left it.
+    document->verticalScrollBar()->setValue(40);
+    Click("Command1_2");
+    EXPECT_EQ(document->toPlainText(), text);
+    EXPECT_EQ(document->verticalScrollBar()->value(), 40);
 }
 
 TEST_F(PipeFlowPanelTest, ClickingIntoTheDocumentKeepsItOpenUntilTheFocusMovesOn)

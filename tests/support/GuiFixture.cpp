@@ -37,6 +37,14 @@ void GuiTest::SetUp()
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // The panels not in view are built right after the first paint; a test, like a user, reaches
+    // them once they are there.
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        for (int k = 0; k < shell::frmOptions::kPanelCount; ++k)
+            if (!window->findChild<QWidget*>(QStringLiteral("picOptions_%1").arg(k)))
+                return false;
+        return true;
+    }));
 }
 
 void GuiTest::TearDown()
