@@ -27,10 +27,9 @@ if ! clang++ -fsanitize=fuzzer "$probe/p.cpp" -o "$probe/p" 2>/dev/null; then
   install "libclang-rt-$major-dev"
 fi
 
-build=$root/build-fuzz
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
-  -DBUILD_TESTING=OFF -DZELVO_FUZZ=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target fuzzers -- --no-print-directory >/dev/null
+build=$root/build-fuzz  # the fuzz preset's tree
+(cd "$root" && cmake --preset fuzz >/dev/null &&
+  cmake --build --preset fuzz -j"$(nproc)" -- --no-print-directory >/dev/null)
 
 # The targets run side by side, as many at once as there are cores, each for the same time.
 run() {  # run TARGET: fuzzes it, then prints its verdict (and the first lines of a failure)
