@@ -50,7 +50,8 @@ Panel* Make(const PanelContext& context, QWidget* parent)
     return new P(context, parent);
 }
 
-// Tab k shows panel k - 1. A tab's tool tip is its text A over its text B.
+// Tab k shows panel k - 1: one row per panel, all a new panel needs. A tab's tool tip is its
+// text A over its text B.
 struct PanelRow {
     const char* caption;
     const char* textA;
@@ -58,27 +59,49 @@ struct PanelRow {
     int width;
     int height;
     bool visible;  // designed state, until the first switch
+    int depth;     // its place in the stack of panels, 0 at the front
     PanelFactory factory;
 };
 
-const PanelRow kPanels[frmOptions::kPanelCount] = {
+constexpr PanelRow kPanels[] = {
     {"Volume Correction Factor", "Volume Correction Factor - observed to 15C", "ASTM Tables 54 A, B and D",
-     7365, 4260, true, &Make<tables::VcfPanel>},
+     7365, 4260, true, 0, &Make<tables::VcfPanel>},
     {"Standard Density Conversion", "Observed density conversion to standard density", "ASTM Tables 53A, B and D",
-     7365, 4275, false, &Make<tables::T53Panel>},
+     7365, 4275, false, 6, &Make<tables::T53Panel>},
     {"Conversions", "Various conversions", "Standard Volume, Volume, Weight, Gravity and Temperature Conversion",
-     7365, 4275, true, &Make<conversions::ConversionsPanel>},
-    {"Pipeline Capacity", nullptr, nullptr, 7395, 4305, true, &Make<pipeline::CapacityPanel>},
-    {"Time Calculations", nullptr, nullptr, 7395, 4260, true, &Make<timecalc::TimePanel>},
-    {"Pipe Flow/Press", nullptr, "Pipeline Pressure or Flow Determination", 7365, 4275, true,
+     7365, 4275, true, 7, &Make<conversions::ConversionsPanel>},
+    {"Pipeline Capacity", nullptr, nullptr, 7395, 4305, true, 5, &Make<pipeline::CapacityPanel>},
+    {"Time Calculations", nullptr, nullptr, 7395, 4260, true, 4, &Make<timecalc::TimePanel>},
+    {"Pipe Flow/Press", nullptr, "Pipeline Pressure or Flow Determination", 7365, 4275, true, 1,
      &Make<pipeline::PipeFlowPanel>},
-    {"Pressure Surge", nullptr, "Limitation of flow rate to avoid a damaging pressure surge", 7395, 4305, true,
+    {"Pressure Surge", nullptr, "Limitation of flow rate to avoid a damaging pressure surge", 7395, 4305, true, 2,
      &Make<pipeline::SurgePanel>},
-    {"Head Pressure", nullptr, nullptr, 7365, 4260, true, &Make<pipeline::HeadPanel>},
+    {"Head Pressure", nullptr, nullptr, 7365, 4260, true, 3, &Make<pipeline::HeadPanel>},
 };
+constexpr int kPanelCount = int(std::size(kPanels));
 
-// Back to front: the later a panel comes here, the nearer the front it lies.
-constexpr int kPanelStackBackToFront[] = {2, 1, 3, 4, 7, 6, 5};
+// Each panel has its own place in the stack.
+constexpr bool OnePanelAtEachDepth()
+{
+    for (int depth = 0; depth < kPanelCount; ++depth) {
+        int count = 0;
+        for (const PanelRow& row : kPanels)
+            count += row.depth == depth;
+        if (count != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(OnePanelAtEachDepth());
+
+// The panel at a place in the stack; the one at the front is in view until the first switch.
+int PanelAtDepth(int depth)
+{
+    for (int i = 0; i < kPanelCount; ++i)
+        if (kPanels[i].depth == depth)
+            return i;
+    return 0;
+}
 
 QString ToolTip(const PanelRow& tab)
 {
@@ -103,8 +126,9 @@ frmOptions::frmOptions(timecalc::Clock clock, QWidget* parent) : QWidget(parent)
     BuildHeader();
     new PictureRotation(this);  // behind everything built after it
     BuildTabStrip(clock);
-    for (int index : kPanelStackBackToFront)
-        Stacked(index)->raise();
+    // The panels behind the front one, back to front; the front one lies in front of more.
+    for (int depth = kPanelCount - 1; depth > 0; --depth)
+        Stacked(PanelAtDepth(depth))->raise();
 
     cmdCancel_ = MakeButton(this, "cmdCancel", "Exit", {6360, 7440, 1335, 495});
     NoTabStop(cmdCancel_);
@@ -119,9 +143,9 @@ frmOptions::frmOptions(timecalc::Clock clock, QWidget* parent) : QWidget(parent)
     for (const char* name : {"RtfPipeH", "CmdrtfPipeHclose"})
         if (auto* control = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
             control->raise();
-    picOptions_[0]->raise();
+    Stacked(PanelAtDepth(0))->raise();
 
-    picOptions_[0]->FocusFirstInput();
+    picOptions_[PanelAtDepth(0)]->FocusFirstInput();
 
     // Key preview: the window sees every key before the control that has the focus.
     qApp->installEventFilter(this);
@@ -200,8 +224,10 @@ void frmOptions::BuildTabStrip(const Clock& clock)
     // by an empty panel of its shape (a larger one's edge shows behind the front panel), and is
     // built right after the first paint, or as soon as the user switches panels, with the About
     // panel and the window's icon.
+    picOptions_.assign(kPanelCount, nullptr);
+    standIns_.assign(kPanelCount, nullptr);
     for (int i = 0; i < kPanelCount; ++i) {
-        if (i == 0) {
+        if (kPanels[i].depth == 0) {
             BuildPanel(i);
             continue;
         }
@@ -234,7 +260,9 @@ void frmOptions::BuildWhatIsNotInView()
         return;
     panelsBuilt_ = true;
     setWindowIcon(WindowIcon());
-    for (int i = 1; i < kPanelCount; ++i) {
+    for (int i = 0; i < kPanelCount; ++i) {
+        if (picOptions_[i])
+            continue;
         BuildPanel(i);
         picOptions_[i]->stackUnder(standIns_[i]);
         delete standIns_[i];
@@ -245,7 +273,7 @@ void frmOptions::BuildWhatIsNotInView()
     // was shown, they are shown as they would have been with it.
     for (const char* name : {"RtfPipeH", "CmdrtfPipeHclose"})
         if (auto* control = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
-            control->stackUnder(picOptions_[0]);
+            control->stackUnder(picOptions_[PanelAtDepth(0)]);
             control->setVisible(true);
         }
     // Last, so it lies in front of everything.

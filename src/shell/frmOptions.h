@@ -3,7 +3,7 @@
 #include "ui/Panel.h"
 
 #include <QWidget>
-#include <array>
+#include <vector>
 
 class QPushButton;
 
@@ -20,8 +20,6 @@ public:
     explicit frmOptions(ui::Clock clock = ui::SystemClock,
                         QWidget* parent = nullptr);
     ~frmOptions() override;
-
-    static constexpr int kPanelCount = 8;
 
     // Centres the window on the primary screen; run once before it is shown.
     void Form_Load();
@@ -55,8 +53,8 @@ private:
     bool Form_KeyDown(int keyCode, int shift);
 
     TabStrip* tbsOptions_ = nullptr;
-    std::array<ui::Panel*, kPanelCount> picOptions_{};
-    std::array<QWidget*, kPanelCount> standIns_{};
+    std::vector<ui::Panel*> picOptions_;
+    std::vector<QWidget*> standIns_;
     ui::PanelContext context_;
     bool panelsQueued_ = false;
     bool panelsBuilt_ = false;

@@ -33,8 +33,6 @@ class Panel : public QWidget {
     Q_OBJECT
 public:
     explicit Panel(QWidget* parent = nullptr);
-    // An empty panel (one not yet built) takes the shape of every panel.
-    Panel(const PanelContext&, QWidget* parent) : Panel(parent) {}
 
     // Where the keyboard focus goes when the window opens on this panel.
     virtual void FocusFirstInput() {}

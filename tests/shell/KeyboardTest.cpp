@@ -109,10 +109,11 @@ TEST_P(KeyboardTest, AWalkOfTheKeyboardStaysOnThePanelInView)
     };
 
     walk("start-up");
-    for (int step = 1; step <= 8; ++step) {
+    const int tabs = Strip()->count();
+    for (int step = 1; step <= tabs; ++step) {
         Key(Qt::Key_Tab, Qt::ControlModifier);
-        afterSwitch(step % 8);
-        walk(QStringLiteral("Ctrl+Tab to panel %1").arg(step % 8));
+        afterSwitch(step % tabs);
+        walk(QStringLiteral("Ctrl+Tab to panel %1").arg(step % tabs));
     }
     for (int tab : {6, 3, 8, 2, 5, 1, 4, 7}) {
         ClickTab(tab);

@@ -25,7 +25,7 @@ protected:
     // After a switch exactly the selected tab's panel is visible and enabled.
     void ExpectOnlyPanel(int shown) const
     {
-        for (int i = 0; i < shell::frmOptions::kPanelCount; ++i) {
+        for (int i = 0; i < Strip()->count(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(Panel(i)->isVisible(), i == shown);
             EXPECT_EQ(Panel(i)->isEnabled(), i == shown);
@@ -41,20 +41,28 @@ TEST_F(ShellTest, StartsInItsDesignedState)
     const char* captions[] = {"Volume Correction Factor", "Standard Density Conversion", "Conversions",
                               "Pipeline Capacity", "Time Calculations", "Pipe Flow/Press",
                               "Pressure Surge", "Head Pressure"};
-    ASSERT_EQ(Strip()->count(), 8);
-    for (int i = 0; i < 8; ++i)
+    ASSERT_EQ(Strip()->count(), int(std::size(captions)));
+    for (int i = 0; i < Strip()->count(); ++i)
         EXPECT_EQ(Strip()->tabText(i), captions[i]);
     EXPECT_EQ(Strip()->tabToolTip(0), "Volume Correction Factor - observed to 15C\nASTM Tables 54 A, B and D");
     EXPECT_EQ(Strip()->tabToolTip(3), "");
 
     // Panel 0 lies in front; the others keep their designed state behind it, panel 1 hidden.
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < Strip()->count(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Panel(i)->isVisible(), i != 1);
         EXPECT_TRUE(Panel(i)->isEnabled());
         EXPECT_EQ(Panel(i)->pos(), QPoint(32, 184));
     }
     EXPECT_EQ(window->childAt(Panel(0)->geometry().center()), Panel(0));
+    // Stacked from front to back in the designed order.
+    const QObjectList stack = window->children();
+    int previous = int(stack.size());
+    for (int i : {0, 5, 6, 7, 4, 3, 1, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(stack.indexOf(Panel(i)), previous);
+        previous = int(stack.indexOf(Panel(i)));
+    }
     EXPECT_TRUE(warnings.empty());
     EXPECT_EQ(Find<QPushButton>("cmdCancel")->text(), "Exit");
     EXPECT_EQ(Find<QPushButton>("CmdAbout")->text(), "Conditions of Use and General Information");
@@ -74,11 +82,12 @@ TEST_F(ShellTest, ClickingATabShowsOnlyItsPanel)
 TEST_F(ShellTest, CtrlTabMovesToTheNextTabAndWraps)
 {
     Find<QWidget>("txtAddress")->setFocus();
-    for (int step = 1; step <= 8; ++step) {
+    const int tabs = Strip()->count();
+    for (int step = 1; step <= tabs; ++step) {
         SCOPED_TRACE(step);
         Key(Qt::Key_Tab, Qt::ControlModifier);
-        EXPECT_EQ(Strip()->currentIndex(), step % 8);
-        ExpectOnlyPanel(step % 8);
+        EXPECT_EQ(Strip()->currentIndex(), step % tabs);
+        ExpectOnlyPanel(step % tabs);
     }
 }
 

@@ -40,7 +40,7 @@ void GuiTest::SetUp()
     // The panels not in view are built right after the first paint; a test, like a user, reaches
     // them once they are there.
     ASSERT_TRUE(QTest::qWaitFor([this] {
-        for (int k = 0; k < shell::frmOptions::kPanelCount; ++k)
+        for (int k = 0; k < window->findChild<shell::TabStrip*>("tbsOptions")->count(); ++k)
             if (!window->findChild<QWidget*>(QStringLiteral("picOptions_%1").arg(k)))
                 return false;
         return true;
