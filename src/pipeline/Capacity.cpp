@@ -36,6 +36,7 @@ constexpr const char* kOutside = "TxtPipevolOD";
 constexpr const char* kWall = "TxtPipevolWall";
 constexpr const char* kInternal = "TxtPipevolID";
 constexpr const char* kLitres = "TxtPipevolLtrs";
+constexpr const char* kNominal = "TxtPipevolNom";
 constexpr const char* kDiameterPattern = "#####.0";
 
 // The inch size and nominal bore, closed by `close`.
@@ -63,7 +64,7 @@ runtime::Outcome PipeSizeTexts(int index, const runtime::NumberFormat& format)
     runtime::Outcome texts;
     texts.Write(kLength, runtime::FormatDesignNumber("1", format));
     // The nominal box has a blank before ")", unlike the option captions.
-    texts.Write("TxtPipevolNom", Nominal(size, "NB )"));
+    texts.Write(kNominal, Nominal(size, "NB )"));
     texts.Write(kWall, PlainDecimal(size.wall, format));
     texts.Write(kInternal, runtime::FormatDisplay(size.internal, kDiameterPattern, format));
     texts.Write(kOutside, runtime::FormatDisplay(size.outside, kDiameterPattern, format));

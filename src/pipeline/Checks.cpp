@@ -5,15 +5,15 @@
 namespace zelvo::pipeline {
 
 std::optional<runtime::Outcome> ReadInOrder(std::span<const std::string_view> texts,
-                                            const std::string& boxPrefix,
+                                            std::span<const char* const> boxes,
                                             const runtime::NumberFormat& format,
                                             std::span<double> values)
 {
-    assert(texts.size() == values.size());
+    assert(texts.size() == values.size() && texts.size() == boxes.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const auto number = runtime::ParseNumber(texts[i], format);
         if (!number)
-            return runtime::Outcome::NotNumeric(boxPrefix + std::to_string(i), runtime::Then::Focus);
+            return runtime::Outcome::NotNumeric(boxes[i], runtime::Then::Focus);
         values[i] = number->value;
     }
     return std::nullopt;

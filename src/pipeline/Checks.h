@@ -12,10 +12,10 @@ namespace zelvo::pipeline {
 
 inline constexpr const char* kInputProblemTitle = "Input problem";
 
-// Reads texts[i] (box prefix + i) into values[i] in index order. The first text that is not a
-// number stops the reading: numbertest, then that box takes the focus.
+// Reads texts[i] (the text of box boxes[i]) into values[i] in index order. The first text that
+// is not a number stops the reading: numbertest, then that box takes the focus.
 std::optional<runtime::Outcome> ReadInOrder(std::span<const std::string_view> texts,
-                                            const std::string& boxPrefix,
+                                            std::span<const char* const> boxes,
                                             const runtime::NumberFormat& format,
                                             std::span<double> values);
 

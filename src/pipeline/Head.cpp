@@ -22,13 +22,13 @@ runtime::Outcome HeadCalc(std::string_view heightText, std::string_view densityT
 {
     const std::string_view texts[] = {heightText, densityText};
     double inputs[2] = {};
-    if (auto refused = ReadInOrder(texts, "TxtHead_", format, inputs))
+    if (auto refused = ReadInOrder(texts, kHeadInputBoxes, format, inputs))
         return *refused;
 
     const double kPa = HeadToKPa(inputs[0], inputs[1]);
     if (!std::isfinite(kPa))
         return TooLarge();
-    return runtime::Outcome{}.Write("TxtHead_2", runtime::FormatDisplay(kPa, "0", format));
+    return runtime::Outcome{}.Write(kHeadPressureBox, runtime::FormatDisplay(kPa, "0", format));
 }
 
 }  // namespace zelvo::pipeline

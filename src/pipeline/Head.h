@@ -14,6 +14,10 @@ namespace zelvo::pipeline {
 double HeadToKPa(double metres, double density);
 double KPaToHead(double kPa, double density);
 
+// The boxes the calculation names: height and density in checking order, and the pressure.
+inline constexpr const char* kHeadInputBoxes[] = {"TxtHead_0", "TxtHead_1"};
+inline constexpr const char* kHeadPressureBox = "TxtHead_2";
+
 // The head pressure panel's calculation: the height (box TxtHead_0) and density (TxtHead_1) are
 // checked in that order, then the pressure goes to TxtHead_2 as a whole number of kPa.
 runtime::Outcome HeadCalc(std::string_view heightText, std::string_view densityText,

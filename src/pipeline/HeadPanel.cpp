@@ -49,7 +49,7 @@ HeadPanel::HeadPanel(const PanelContext&, QWidget* parent) : Panel(parent)
 void HeadPanel::CmdHeadCalc_Click()
 {
     const auto text = [this](const char* box) { return ToStd(findChild<QLineEdit*>(box)->text()); };
-    ShowOutcome(this, HeadCalc(text("TxtHead_0"), text("TxtHead_1"), CurrentNumberFormat()));
+    ShowOutcome(this, HeadCalc(text(kHeadInputBoxes[0]), text(kHeadInputBoxes[1]), CurrentNumberFormat()));
 }
 
 void HeadPanel::TxtHead_Change(int Index)

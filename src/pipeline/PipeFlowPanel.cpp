@@ -46,7 +46,7 @@ constexpr const char* kRegimeNote = "Re<2000: Hagen-Poiseuille\n"
 
 QString BoxName(int index)
 {
-    return QStringLiteral("txtPipeHText_%1").arg(index);
+    return ToQt(PipeHBox(index));
 }
 
 // Boxes of this panel show the window's own font, centred.
@@ -97,7 +97,7 @@ void PipeFlowPanel::BuildSections()
     const runtime::NumberFormat format = CurrentNumberFormat();
     for (int s = 0; s < 3; ++s) {
         auto* combo = new QComboBox(this);
-        combo->setObjectName(QStringLiteral("ComPipeHText_%1").arg(s));
+        combo->setObjectName(ToQt(PipeHCombo(s)));
         combo->setEditable(true);
         // Typed text is taken as it stands: no completion from the list, nothing added to it.
         combo->setCompleter(nullptr);

@@ -16,6 +16,16 @@ using runtime::NumberFormat;
 using runtime::Outcome;
 using runtime::Then;
 
+std::string PipeHBox(int index)
+{
+    return "txtPipeHText_" + std::to_string(index);
+}
+
+std::string PipeHCombo(int index)
+{
+    return "ComPipeHText_" + std::to_string(index);
+}
+
 namespace {
 
 constexpr double kPi = 3.14159265358979;
@@ -27,16 +37,6 @@ constexpr double kSolveTolerance = 1e-10;
 constexpr const char* kTooLarge = "Input value is too large";
 constexpr const char* kPressureCheck =
     "Total Head must be greater than the liquid head at Outlet and Outlet above Inlet overall total";
-
-std::string Box(int index)
-{
-    return "txtPipeHText_" + std::to_string(index);
-}
-
-std::string Combo(int index)
-{
-    return "ComPipeHText_" + std::to_string(index);
-}
 
 // Every message of the panel finds the focus already on the box it is about.
 Outcome Problem(const std::string& text, const std::string& box)
@@ -58,16 +58,16 @@ std::optional<Outcome> CheckNumbers(const PipeHTexts& boxes, const NumberFormat&
     const int extra = PipeHExtraSections(boxes.ComPipeHText, format);
     for (int s = 0; s <= extra; ++s)
         if (!IsNumber(boxes.ComPipeHText[static_cast<std::size_t>(s)], format))
-            return Outcome::NotNumeric(Combo(s), Then::FocusFirst);
+            return Outcome::NotNumeric(PipeHCombo(s), Then::FocusFirst);
     for (int i = 0; i <= 16; ++i) {
         // Boxes 0 to 11 are the grid, section i % 3; the common rows count with the inlet.
         const int section = i < 12 ? i % 3 : 0;
         if (section <= extra && !IsNumber(boxes.txtPipeHText[static_cast<std::size_t>(i)], format))
-            return Outcome::NotNumeric(Box(i), Then::FocusFirst);
+            return Outcome::NotNumeric(PipeHBox(i), Then::FocusFirst);
     }
     if (pair >= 0 && !IsNumber(boxes.txtPipeHText[static_cast<std::size_t>(pair)], format) &&
         !IsNumber(boxes.txtPipeHText[static_cast<std::size_t>(pair + 1)], format))
-        return Outcome::NotNumeric(Box(pair + 1), Then::FocusFirst);
+        return Outcome::NotNumeric(PipeHBox(pair + 1), Then::FocusFirst);
     return std::nullopt;
 }
 
@@ -187,24 +187,24 @@ std::optional<Outcome> PipeFlowPress::TakeInputs(const PipeHTexts& boxes, const 
 
     Reader read(format);
     const auto& txt = boxes.txtPipeHText;
-    PipeHRoughness = read.Single(txt[13], Box(13));
-    PipeHViscosity = read.Single(txt[14], Box(14), "Liquid viscosity must be greater than zero");
-    PipeHDensity = read.Single(txt[15], Box(15), "Liquid density must be greater than zero");
-    PipeHOutHeadKPa = read.Head(txt[12], Box(12), PipeHDensity);
+    PipeHRoughness = read.Single(txt[13], PipeHBox(13));
+    PipeHViscosity = read.Single(txt[14], PipeHBox(14), "Liquid viscosity must be greater than zero");
+    PipeHDensity = read.Single(txt[15], PipeHBox(15), "Liquid density must be greater than zero");
+    PipeHOutHeadKPa = read.Head(txt[12], PipeHBox(12), PipeHDensity);
     PipeHPipes = read.Double(txt[16]).value_or(0.0);
 
     const std::int16_t last = PipeHSecs;
     for (PipeHSec = 0; PipeHSec <= last && !read.refusal; ++PipeHSec) {
         const auto s = static_cast<std::size_t>(PipeHSec);
         const int i = PipeHSec;
-        PipeHID[s] = read.Single(boxes.ComPipeHText[s], Combo(i), "Pipe ID must be greater than zero");
-        PipeHLength[s] = read.Single(txt[s], Box(i));
-        PipeHTees[s] = read.Count(txt[s + 3], Box(i + 3));
-        PipeHBends[s] = read.Count(txt[s + 6], Box(i + 6));
+        PipeHID[s] = read.Single(boxes.ComPipeHText[s], PipeHCombo(i), "Pipe ID must be greater than zero");
+        PipeHLength[s] = read.Single(txt[s], PipeHBox(i));
+        PipeHTees[s] = read.Count(txt[s + 3], PipeHBox(i + 3));
+        PipeHBends[s] = read.Count(txt[s + 6], PipeHBox(i + 6));
         // The fittings' equivalent length is worked in 16 bits too.
         if (!read.refusal && !RoundCount(55.0 * PipeHTees[s] + 12.0 * PipeHBends[s]))
-            read.refusal = Problem("Number of fittings is out of range", Box(i + 3));
-        PipeHRiseKPa[s] = read.Head(txt[s + 9], Box(i + 9), PipeHDensity);
+            read.refusal = Problem("Number of fittings is out of range", PipeHBox(i + 3));
+        PipeHRiseKPa[s] = read.Head(txt[s + 9], PipeHBox(i + 9), PipeHDensity);
     }
     return read.refusal;
 }
@@ -307,7 +307,7 @@ double PipeFlowPress::Horsepower() const
 
 void PipeFlowPress::PipeHHorsepower(Outcome& outcome, const NumberFormat& format) const
 {
-    outcome.Write(Box(24), FormatDisplay(Horsepower(), "0,0", format));
+    outcome.Write(PipeHBox(24), FormatDisplay(Horsepower(), "0,0", format));
 }
 
 // Friction, fittings and rise of every section in use at `flow`, each section's total in kPa
@@ -323,11 +323,11 @@ std::optional<Outcome> PipeFlowPress::Sections(double flow, bool solving, const 
         case PipeHFault::None:
             break;
         case PipeHFault::Roughness:
-            return Problem("Pipe roughness is out of range for the pipe ID", Box(13));
+            return Problem("Pipe roughness is out of range for the pipe ID", PipeHBox(13));
         case PipeHFault::TooLarge:
             return Problem("The flow is too large to calculate", given);
         case PipeHFault::NoFactor:
-            return Problem("No friction factor can be found for these inputs", Box(13));
+            return Problem("No friction factor can be found for these inputs", PipeHBox(13));
         }
         PipeHLoss[s] = PipeHLoss[s] / 1000;
         PipeHFittings();
@@ -349,7 +349,7 @@ Outcome PipeFlowPress::PipeHFlowCalc(const PipeHTexts& boxes, const NumberFormat
     const double density = PipeHDensity;
     const auto kPa = runtime::ParseNumber(boxes.txtPipeHText[18], format);
     const auto metres = runtime::ParseNumber(boxes.txtPipeHText[17], format);
-    const std::string given = kPa ? Box(18) : Box(17);
+    const std::string given = kPa ? PipeHBox(18) : PipeHBox(17);
     double p = 0;
     if (kPa) {
         p = kPa->value;
@@ -366,7 +366,7 @@ Outcome PipeFlowPress::PipeHFlowCalc(const PipeHTexts& boxes, const NumberFormat
     for (PipeHSec = 0; PipeHSec <= PipeHSecs; ++PipeHSec)
         PipeHRiseSum += PipeHRiseKPa[static_cast<std::size_t>(PipeHSec)];
     if (p - PipeHRiseSum - PipeHOutHeadKPa <= 0)
-        return Outcome::Refuse(runtime::kInputErrorTitle, kPressureCheck, Box(17), Then::FocusFirst);
+        return Outcome::Refuse(runtime::kInputErrorTitle, kPressureCheck, PipeHBox(17), Then::FocusFirst);
 
     PipeHInletKPaIn = p;
     const double available = p - PipeHOutHeadKPa;
@@ -381,7 +381,7 @@ Outcome PipeFlowPress::PipeHFlowCalc(const PipeHTexts& boxes, const NumberFormat
         lossless = lossless && PipeHLength[s] == 0.0f && 55 * PipeHTees[s] + 12 * PipeHBends[s] == 0;
     if (lossless)
         return Problem("The flow cannot be solved for these inputs: the pipe sections have no "
-                       "length and no fittings, so nothing in the line limits the flow", Box(0));
+                       "length and no fittings, so nothing in the line limits the flow", PipeHBox(0));
 
     // The flow is scaled by the root of available to needed pressure until the two agree.
     PipeHLossSum = available + 0.00001;
@@ -406,12 +406,12 @@ Outcome PipeFlowPress::PipeHFlowCalc(const PipeHTexts& boxes, const NumberFormat
         return Problem("The result is too large to show", given);
 
     Outcome outcome;
-    outcome.Write(Box(18), FormatDisplay(PipeHInletKPaIn, "0", format));
-    outcome.Write(Box(17), FormatDisplay(PipeHHeadM, "0.0", format));
-    outcome.Write(Box(20), FormatDisplay(total, "0", format));
-    outcome.Write(Box(19), FormatDisplay(velocity, "0.00", format));
+    outcome.Write(PipeHBox(18), FormatDisplay(PipeHInletKPaIn, "0", format));
+    outcome.Write(PipeHBox(17), FormatDisplay(PipeHHeadM, "0.0", format));
+    outcome.Write(PipeHBox(20), FormatDisplay(total, "0", format));
+    outcome.Write(PipeHBox(19), FormatDisplay(velocity, "0.00", format));
     for (int s = 0; s <= PipeHSecs; ++s)
-        outcome.Write(Box(21 + s), FormatDisplay(PipeHRe[static_cast<std::size_t>(s)], "0,0", format));
+        outcome.Write(PipeHBox(21 + s), FormatDisplay(PipeHRe[static_cast<std::size_t>(s)], "0,0", format));
     PipeHHorsepower(outcome, format);
     return outcome;
 }
@@ -424,12 +424,12 @@ Outcome PipeFlowPress::PipeHPressCalc(const PipeHTexts& boxes, const NumberForma
     const double boreSquared = DiameterSquared(PipeHSecs);
     const auto flow = runtime::ParseNumber(boxes.txtPipeHText[20], format);
     const auto speed = runtime::ParseNumber(boxes.txtPipeHText[19], format);
-    const std::string given = flow ? Box(20) : Box(19);
+    const std::string given = flow ? PipeHBox(20) : PipeHBox(19);
     double q = 0;
     double v = 0;
     if (flow) {
         if (PipeHPipes == 0)
-            return Problem("Number of pipelines must not be zero", Box(16));
+            return Problem("Number of pipelines must not be zero", PipeHBox(16));
         q = flow->value;
         v = ((q / 3600) * 4 / PipeHPi) / boreSquared / PipeHPipes;
         q = q / PipeHPipes;
@@ -463,12 +463,12 @@ Outcome PipeFlowPress::PipeHPressCalc(const PipeHTexts& boxes, const NumberForma
         plain.erase(plain.size() - zero.size());
 
     Outcome outcome;
-    outcome.Write(Box(18), FormatDisplay(p, "0", format));
-    outcome.Write(Box(17), plain);
-    outcome.Write(Box(19), FormatDisplay(v, "0.00", format));
-    outcome.Write(Box(20), FormatDisplay(total, "0", format));
+    outcome.Write(PipeHBox(18), FormatDisplay(p, "0", format));
+    outcome.Write(PipeHBox(17), plain);
+    outcome.Write(PipeHBox(19), FormatDisplay(v, "0.00", format));
+    outcome.Write(PipeHBox(20), FormatDisplay(total, "0", format));
     for (int s = 0; s <= PipeHSecs; ++s)
-        outcome.Write(Box(21 + s), FormatDisplay(PipeHRe[static_cast<std::size_t>(s)], "0,0", format));
+        outcome.Write(PipeHBox(21 + s), FormatDisplay(PipeHRe[static_cast<std::size_t>(s)], "0,0", format));
     PipeHHorsepower(outcome, format);
     return outcome;
 }

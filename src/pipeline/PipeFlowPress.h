@@ -10,6 +10,11 @@
 
 namespace zelvo::pipeline {
 
+// The names of the boxes the calculation reads and writes: txtPipeHText_<index>, 0 to 24, and
+// the diameter boxes ComPipeHText_<index>, 0 to 2.
+std::string PipeHBox(int index);
+std::string PipeHCombo(int index);
+
 // The texts of the pipe flow panel's boxes, as the user left them: the three diameter boxes
 // ComPipeHText_0..2 and txtPipeHText_0..24 (17 to 20 are the pressure and rate pair boxes).
 struct PipeHTexts {

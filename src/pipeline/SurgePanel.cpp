@@ -64,7 +64,7 @@ void SurgePanel::CmdSurgeCalc_Click()
     std::array<std::string, 4> texts;
     std::array<std::string_view, 4> views;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = ToStd(findChild<QLineEdit*>(QStringLiteral("TxtSurge_%1").arg(i))->text());
+        texts[i] = ToStd(findChild<QLineEdit*>(kSurgeInputBoxes[i])->text());
         views[i] = texts[i];
     }
     ShowOutcome(this, SurgeCalc(views, CurrentNumberFormat()));

@@ -22,17 +22,17 @@ runtime::Outcome SurgeCalc(std::span<const std::string_view, 4> texts,
                            const runtime::NumberFormat& format)
 {
     double inputs[4] = {};
-    if (auto refused = ReadInOrder(texts, "TxtSurge_", format, inputs))
+    if (auto refused = ReadInOrder(texts, kSurgeInputBoxes, format, inputs))
         return *refused;
     const auto [pressure, diameter, density, soundVelocity] = inputs;
 
     // Both divide: a zero would leave no flow rate to show.
     if (density == 0)
         return runtime::Outcome::Refuse(kInputProblemTitle, "Liquid density must not be zero",
-                                        "TxtSurge_2", runtime::Then::Focus);
+                                        kSurgeInputBoxes[2], runtime::Then::Focus);
     if (soundVelocity == 0)
         return runtime::Outcome::Refuse(kInputProblemTitle, "Sound velocity must not be zero",
-                                        "TxtSurge_3", runtime::Then::Focus);
+                                        kSurgeInputBoxes[3], runtime::Then::Focus);
 
     if (!std::isfinite(FlowRate(pressure, diameter, density, soundVelocity)))
         return TooLarge();
@@ -49,7 +49,7 @@ runtime::Outcome SurgeCalc(std::span<const std::string_view, 4> texts,
     const double q = std::ldexp(scaled, 2 * diameterExp + pressureExp - densityExp - velocityExp);
     if (!std::isfinite(q))
         return TooLarge();
-    return runtime::Outcome{}.Write("TxtSurge_4", runtime::FormatDisplay(q, "0", format));
+    return runtime::Outcome{}.Write(kSurgeRateBox, runtime::FormatDisplay(q, "0", format));
 }
 
 }  // namespace zelvo::pipeline

@@ -8,6 +8,10 @@
 
 namespace zelvo::pipeline {
 
+// The boxes the calculation names: its inputs in checking order, and the flow rate it writes.
+inline constexpr const char* kSurgeInputBoxes[] = {"TxtSurge_0", "TxtSurge_1", "TxtSurge_2", "TxtSurge_3"};
+inline constexpr const char* kSurgeRateBox = "TxtSurge_4";
+
 // The pressure surge panel's calculation. texts are the four inputs TxtSurge_0..3: tolerable
 // surge pressure (kPa), internal diameter (mm), density (kg/m³) and sound velocity (m/s), checked
 // in that order. The largest flow rate (kl/hr) whose sudden stop keeps the surge within the

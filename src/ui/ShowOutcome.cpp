@@ -6,15 +6,22 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 
 namespace zelvo::ui {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcOutcome, "zelvo.outcome")
+
+// A calculation names a box the panel does not have: a fault in the program, reported in every
+// build (the test programs fail on it) and otherwise skipped.
 QWidget* Control(QWidget* panel, const std::string& name)
 {
     auto* control = panel->findChild<QWidget*>(ToQt(name));
-    Q_ASSERT_X(control, "ShowOutcome", name.c_str());
+    if (!control)
+        qCCritical(lcOutcome).noquote() << "An outcome names the control" << ToQt(name) << "but panel"
+                                        << panel->objectName() << "has none of that name";
     return control;
 }
 

@@ -12,6 +12,40 @@
 
 namespace zelvo::test {
 
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+ExpectedCriticals* expected = nullptr;
+
+void FailOnCritical(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg) {
+        if (expected)
+            expected->messages << message;
+        else
+            ADD_FAILURE() << "critical message: " << message.toStdString();
+    }
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+}  // namespace
+
+void FailOnCriticalMessages()
+{
+    previousHandler = qInstallMessageHandler(FailOnCritical);
+}
+
+ExpectedCriticals::ExpectedCriticals()
+{
+    expected = this;
+}
+
+ExpectedCriticals::~ExpectedCriticals()
+{
+    expected = nullptr;
+}
+
 void GuiTest::SetUp()
 {
     QLocale::setDefault(locale);

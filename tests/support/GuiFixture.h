@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -16,6 +17,21 @@
 #include <vector>
 
 namespace zelvo::test {
+
+// Every critical message fails the test that is running (an outcome naming a control that its
+// panel does not have is one); the GUI test main installs this before any test runs.
+void FailOnCriticalMessages();
+
+// While one lives, critical messages are collected here instead: for a test that provokes them.
+class ExpectedCriticals {
+public:
+    ExpectedCriticals();
+    ~ExpectedCriticals();
+    ExpectedCriticals(const ExpectedCriticals&) = delete;
+    ExpectedCriticals& operator=(const ExpectedCriticals&) = delete;
+
+    QStringList messages;
+};
 
 // The design's colours as the user sees them.
 inline const QColor kGrey(0xC0, 0xC0, 0xC0);

@@ -1,4 +1,5 @@
 // Widget tests run headless: offscreen unless the caller chose a platform.
+#include "support/GuiFixture.h"
 #include "ui/Look.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     zelvo::ui::InstallDesignLook();
+    zelvo::test::FailOnCriticalMessages();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
