@@ -104,12 +104,28 @@ QString GuiTest::Text(const QString& name) const
     return Box(name)->text();
 }
 
+namespace {
+
+// One key per character. QTest::keyClicks knows only ASCII keys, so any other character (a
+// locale's own digits and separators) goes as a key that carries it.
+void KeyClicks(QWidget* target, const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(target, static_cast<char>(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+}  // namespace
+
 void GuiTest::Type(const QString& box, const QString& text)
 {
     QLineEdit* edit = Box(box);
     edit->setFocus(Qt::OtherFocusReason);
     edit->end(false);
-    QTest::keyClicks(edit, text);
+    KeyClicks(edit, text);
 }
 
 void GuiTest::ReplaceText(const QString& box, const QString& text)
@@ -118,7 +134,7 @@ void GuiTest::ReplaceText(const QString& box, const QString& text)
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    KeyClicks(edit, text);
 }
 
 void GuiTest::Click(const QString& name)

@@ -77,7 +77,7 @@ protected:
     QLineEdit* Box(const QString& name) const { return Find<QLineEdit>(name); }
     QString Text(const QString& name) const;
 
-    // Acts like a user: focus by mouse where possible, keys typed one by one.
+    // Acts like a user: focus by mouse where possible, keys typed one by one (any characters).
     void Type(const QString& box, const QString& text);
     void ReplaceText(const QString& box, const QString& text);
     void Click(const QString& name);

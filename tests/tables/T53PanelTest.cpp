@@ -391,24 +391,13 @@ TEST_F(T53PanelGermanTest, ReadsAndShowsTheDecimalComma)
 class T53PanelArabicTest : public T53PanelTest {
 protected:
     T53PanelArabicTest() { locale = QLocale(QLocale::Arabic, QLocale::Egypt); }
-
-    // Key clicks carrying the characters themselves: QTest::keyClicks knows only ASCII keys.
-    void TypeNative(const QString& box, const QString& text)
-    {
-        QLineEdit* edit = Box(box);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
 };
 
 TEST_F(T53PanelArabicTest, ReadsAndShowsTheLocaleDigits)
 {
     Click("OptT53TableB");
-    TypeNative("TxtT53Density", "\u0668\u0665\u0660\u066B\u0663");  // 850.3
-    TypeNative("TxtT53Temp", "\u0663\u0660");
+    ReplaceText("TxtT53Density", "\u0668\u0665\u0660\u066B\u0663");  // 850.3
+    ReplaceText("TxtT53Temp", "\u0663\u0660");
     EXPECT_EQ(Text("TxtT53Density"), "\u0668\u0665\u0660\u066B\u0663");
     Click("btnT53Calc");
     EXPECT_EQ(Text("txtT53Result"), "\u0668\u0666\u0660\u066B\u0668");  // 860.8

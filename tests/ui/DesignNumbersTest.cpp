@@ -51,17 +51,6 @@ protected:
         return ok ? std::optional<double>(value) : std::nullopt;
     }
 
-    // Typed key by key, each key carrying its character: QTest::keyClicks knows only ASCII keys.
-    void TypeInLocale(const QString& box, const QString& text)
-    {
-        QLineEdit* edit = Box(box);
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        for (QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-
     // Controls whose design text holds digits but names no value to type.
     static bool NamesNoValue(const QWidget* box)
     {
@@ -192,7 +181,7 @@ TEST_P(DesignNumbersTest, WorkedExamplesGiveTheEnUsValues)
             switch (step.kind) {
             case Step::Type:
                 Click(step.name);
-                TypeInLocale(step.name, LocaleForm(step.plain));
+                ReplaceText(step.name, LocaleForm(step.plain));
                 break;
             case Step::Click:
                 Click(step.name);
