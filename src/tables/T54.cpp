@@ -60,30 +60,6 @@ Message DinTemperatureRefusal()
 
 }  // namespace
 
-Outcome T54::Vcf54A(std::string_view density, std::string_view temperature,
-                       VcfDecimals decimals, const runtime::NumberFormat& format)
-{
-    return VcfCalculate(*this, VcfTable::A54, density, temperature, decimals, format);
-}
-
-Outcome T54::Vcf54B(std::string_view density, std::string_view temperature,
-                       VcfDecimals decimals, const runtime::NumberFormat& format)
-{
-    return VcfCalculate(*this, VcfTable::B54, density, temperature, decimals, format);
-}
-
-Outcome T54::Vcf54D(std::string_view density, std::string_view temperature,
-                       VcfDecimals decimals, const runtime::NumberFormat& format)
-{
-    return VcfCalculate(*this, VcfTable::D54, density, temperature, decimals, format);
-}
-
-Outcome T54::VcfDin51757(std::string_view density, std::string_view temperature,
-                            VcfDecimals decimals, const runtime::NumberFormat& format)
-{
-    return VcfCalculate(*this, VcfTable::Din51757, density, temperature, decimals, format);
-}
-
 Outcome T54::Vcf54A(const runtime::Number& density, const runtime::Number& temperature,
                        VcfDecimals decimals, const runtime::NumberFormat& format)
 {

@@ -37,17 +37,7 @@ struct VcfTerms {
 // depends on an earlier run; a refusal changes only VcfInputError.
 class T54 {
 public:
-    // Typed texts, read under the user's locale.
-    Outcome Vcf54A(std::string_view density, std::string_view temperature, VcfDecimals decimals,
-                      const runtime::NumberFormat& format);
-    Outcome Vcf54B(std::string_view density, std::string_view temperature, VcfDecimals decimals,
-                      const runtime::NumberFormat& format);
-    Outcome Vcf54D(std::string_view density, std::string_view temperature, VcfDecimals decimals,
-                      const runtime::NumberFormat& format);
-    Outcome VcfDin51757(std::string_view density, std::string_view temperature,
-                           VcfDecimals decimals, const runtime::NumberFormat& format);
-
-    // Values already read (exact decimal and double of each text).
+    // Values already read (exact decimal and double of each text); VcfCalculate reads the texts.
     Outcome Vcf54A(const runtime::Number& density, const runtime::Number& temperature,
                       VcfDecimals decimals, const runtime::NumberFormat& format);
     Outcome Vcf54B(const runtime::Number& density, const runtime::Number& temperature,

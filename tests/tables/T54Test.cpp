@@ -137,7 +137,7 @@ TEST(T54, Table54ExamplesCutByCut)
 TEST(T54, Table54AIntermediateTerms)
 {
     T54 module;
-    ASSERT_TRUE(IsFactor(module.Vcf54A("850", "30", VcfDecimals::Five, kEnUs)));
+    ASSERT_TRUE(IsFactor(VcfCalculate(module, VcfTable::A54, "850", "30", VcfDecimals::Five, kEnUs)));
     EXPECT_EQ(module.terms.p, 0.00084978f);
     EXPECT_EQ(module.terms.q, 0.0f);
     EXPECT_EQ(module.terms.x1, 0.012747f);
@@ -203,7 +203,7 @@ TEST(T54, InputsAreBroughtOntoTheGridFromTheTypedDecimal)
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.density) + " / " + row.temperature);
         T54 module;
-        ASSERT_TRUE(IsFactor(module.Vcf54A(row.density, row.temperature, VcfDecimals::Four, kEnUs)));
+        ASSERT_TRUE(IsFactor(VcfCalculate(module, VcfTable::A54, row.density, row.temperature, VcfDecimals::Four, kEnUs)));
         EXPECT_EQ(module.VcfDensity, row.gridDensity);
         EXPECT_EQ(module.VcfTemp, row.gridTemperature);
         EXPECT_EQ(module.VcfDeltaT, row.deltaT);
@@ -229,7 +229,7 @@ TEST(T54, Table54BGroupsByGridDensity)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.density);
         T54 module;
-        ASSERT_TRUE(IsFactor(module.Vcf54B(row.density, "60", VcfDecimals::Five, kEnUs)));
+        ASSERT_TRUE(IsFactor(VcfCalculate(module, VcfTable::B54, row.density, "60", VcfDecimals::Five, kEnUs)));
         EXPECT_EQ(module.VcfAlphaGiven, row.zone ? 1 : 0);
         if (row.zone) {
             EXPECT_EQ(module.VcfTransA, -0.0033631f);
@@ -245,14 +245,14 @@ TEST(T54, Table54BGroupsByGridDensity)
 TEST(T54, RunsDoNotDependOnEarlierRuns)
 {
     T54 module;
-    ASSERT_TRUE(IsFactor(module.Vcf54D("900", "40", VcfDecimals::Five, kEnUs)));
-    ASSERT_EQ(FactorText(module.Vcf54B("780", "20.3", VcfDecimals::Five, kEnUs)), "0.99447");
+    ASSERT_TRUE(IsFactor(VcfCalculate(module, VcfTable::D54, "900", "40", VcfDecimals::Five, kEnUs)));
+    ASSERT_EQ(FactorText(VcfCalculate(module, VcfTable::B54, "780", "20.3", VcfDecimals::Five, kEnUs)), "0.99447");
     EXPECT_EQ(module.VcfK0, 0.0f);
     EXPECT_EQ(module.VcfK1, 0.6278f);
-    EXPECT_EQ(FactorText(module.Vcf54A("850", "30", VcfDecimals::Four, kEnUs)), "0.9872");
+    EXPECT_EQ(FactorText(VcfCalculate(module, VcfTable::A54, "850", "30", VcfDecimals::Four, kEnUs)), "0.9872");
     EXPECT_EQ(module.VcfAlphaGiven, 0);
-    EXPECT_EQ(FactorText(module.VcfDin51757("508", "30", VcfDecimals::Five, kEnUs)), "0.95337");
-    EXPECT_EQ(FactorText(module.Vcf54B("780", "20.3", VcfDecimals::Four, kEnUs)), "0.9945");
+    EXPECT_EQ(FactorText(VcfCalculate(module, VcfTable::Din51757, "508", "30", VcfDecimals::Five, kEnUs)), "0.95337");
+    EXPECT_EQ(FactorText(VcfCalculate(module, VcfTable::B54, "780", "20.3", VcfDecimals::Four, kEnUs)), "0.9945");
 }
 
 struct LimitRow {
@@ -396,12 +396,12 @@ TEST(T54, TextThatIsNoNumberIsRefusedBeforeAnyLimit)
 TEST(T54, LocaleDecimalCommaInAndOut)
 {
     T54 module;
-    EXPECT_EQ(FactorText(module.Vcf54B("812,3", "20,37", VcfDecimals::Five, kDeDe)), "0,99517");
+    EXPECT_EQ(FactorText(VcfCalculate(module, VcfTable::B54, "812,3", "20,37", VcfDecimals::Five, kDeDe)), "0,99517");
     EXPECT_EQ(module.VcfDensity, 812.5f);
-    EXPECT_EQ(FactorText(module.Vcf54A("850", "30", VcfDecimals::Four, kDeDe)), "0,9872");
-    EXPECT_EQ(FactorText(module.VcfDin51757("508,2", "30", VcfDecimals::Five, kDeDe)), "0,95342");
+    EXPECT_EQ(FactorText(VcfCalculate(module, VcfTable::A54, "850", "30", VcfDecimals::Four, kDeDe)), "0,9872");
+    EXPECT_EQ(FactorText(VcfCalculate(module, VcfTable::Din51757, "508,2", "30", VcfDecimals::Five, kDeDe)), "0,95342");
     // A thousand and eighty under a decimal comma, not a density of about one.
-    EXPECT_EQ(module.Vcf54A("1.080", "30", VcfDecimals::Four, kDeDe).messages.at(0).text,
+    EXPECT_EQ(VcfCalculate(module, VcfTable::A54, "1.080", "30", VcfDecimals::Four, kDeDe).messages.at(0).text,
               "Density must be less than 1075.0 kg/m³");
 }
 
@@ -455,7 +455,7 @@ TEST(T54, Din51757Factors)
     }
 
     T54 module;
-    ASSERT_TRUE(IsFactor(module.VcfDin51757("508.2", "30.37", VcfDecimals::Five, kEnUs)));
+    ASSERT_TRUE(IsFactor(VcfCalculate(module, VcfTable::Din51757, "508.2", "30.37", VcfDecimals::Five, kEnUs)));
     EXPECT_EQ(module.VcfDensity, 508.2f);
     EXPECT_EQ(module.VcfTemp, 30.37f);
     EXPECT_EQ(module.VcfAlphaGiven, 0);
@@ -481,7 +481,7 @@ TEST(T54, Din51757Refusals)
         SCOPED_TRACE(std::string(row.density) + " / " + row.temperature);
         T54 module;
         const Outcome outcome =
-            module.VcfDin51757(row.density, row.temperature, VcfDecimals::Five, kEnUs);
+            VcfCalculate(module, VcfTable::Din51757, row.density, row.temperature, VcfDecimals::Five, kEnUs);
         ASSERT_EQ(outcome.messages.size(), 1u);
         EXPECT_EQ(outcome.messages.at(0).title, kDinTitle);
         EXPECT_EQ(outcome.messages.at(0).text, row.text);
@@ -494,10 +494,10 @@ TEST(T54, Din51757Refusals)
 TEST(T54, Din51757FarTemperatureStillHeld)
 {
     T54 module;
-    const Outcome outcome = module.VcfDin51757("508", "1E+19", VcfDecimals::Five, kEnUs);
+    const Outcome outcome = VcfCalculate(module, VcfTable::Din51757, "508", "1E+19", VcfDecimals::Five, kEnUs);
     ASSERT_TRUE(IsFactor(outcome));
     EXPECT_EQ(FactorText(outcome), "-913385800000000000000000000000000.00000");
-    EXPECT_EQ(FactorText(module.VcfDin51757("508", "-1E+19", VcfDecimals::Four, kEnUs)),
+    EXPECT_EQ(FactorText(VcfCalculate(module, VcfTable::Din51757, "508", "-1E+19", VcfDecimals::Four, kEnUs)),
               "-913385800000000000000000000000000.0000");
 }
 
