@@ -16,7 +16,7 @@ struct CheckFailure : std::logic_error {
 };
 
 // Each reads its first byte(s) as choices (locale format, pattern, table) and the rest as text
-// or value bits; see Checks.cpp and TableChecks.cpp.
+// or value bits; see the *Checks.cpp beside this header.
 void CheckParseNumber(const std::uint8_t* data, std::size_t size);
 void CheckReadLeadingNumber(const std::uint8_t* data, std::size_t size);
 void CheckFormatDisplay(const std::uint8_t* data, std::size_t size);

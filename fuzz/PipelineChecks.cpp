@@ -4,6 +4,7 @@
 #include "fuzz/Support.h"
 #include "pipeline/Capacity.h"
 #include "pipeline/Head.h"
+#include "pipeline/PipeFlowPress.h"
 #include "pipeline/surge.h"
 
 #include <array>
@@ -61,6 +62,44 @@ void CheckPipeVolCalc(const std::uint8_t* data, std::size_t size)
         Fail("neither a result nor a message", {where});
     if (!runtime::ParseNumber(lines[0], format) && (!outcome.texts.empty() || outcome.messages.empty()))
         Fail("a length that is not a number was not refused", {where});
+    CheckWritten(outcome, format, where);
+}
+
+// Input: the format, the mode (flow from pressure, or pressure from flow), then up to eight
+// changes to the first worked example's boxes: a box (0-2 the diameters, 3-27 boxes 0-24) and its
+// text on a line.
+void CheckPipeFlowPress(const std::uint8_t* data, std::size_t size)
+{
+    Input input(data, size);
+    const runtime::NumberFormat& format = ChooseFormat(input);
+    const bool pressure = input.Flag();
+    pipeline::PipeHTexts boxes{
+        {"102.3", "Select or Input", "Select or Input"},
+        {"1000", "", "", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0.15", "10", "840.0", "1"}};
+    std::string where = pressure ? "PipeHPressCalc" : "PipeHFlowCalc";
+    for (int change = 0; change < 8 && size > 0; ++change) {
+        const unsigned box = input.Choose(28);
+        std::string text = ShortLine(input);
+        std::string& slot = box < 3 ? boxes.ComPipeHText[box] : boxes.txtPipeHText[box - 3];
+        where.append(box < 3 ? " ComPipeHText_" + std::to_string(box) : " txtPipeHText_" + std::to_string(box - 3))
+            .append("=")
+            .append(Quoted(text));
+        slot = std::move(text);
+    }
+    where.append(" under ").append(FormatName(format));
+
+    pipeline::PipeFlowPress module;
+    const runtime::Outcome outcome = pressure ? module.PipeHPressCalc(boxes, format) : module.PipeHFlowCalc(boxes, format);
+    if (outcome.texts.empty() && outcome.messages.empty())
+        Fail("neither a result nor a message", {where});
+    const std::array<std::string, 2>& given = pressure ? std::array<std::string, 2>{boxes.txtPipeHText[19], boxes.txtPipeHText[20]}
+                                                       : std::array<std::string, 2>{boxes.txtPipeHText[17], boxes.txtPipeHText[18]};
+    if (!IsNumber(given[0], format) && !IsNumber(given[1], format))
+        RefusedWithoutResult(outcome, "no pressure or rate given was not refused", where);
+    if (!IsNumber(boxes.ComPipeHText[0], format) || !IsNumber(boxes.txtPipeHText[0], format))
+        RefusedWithoutResult(outcome, "a first section that is not a number was not refused", where);
+    if (!outcome.texts.empty() && !outcome.messages.empty())
+        Fail("both a result and a refusal", {where});
     CheckWritten(outcome, format, where);
 }
 

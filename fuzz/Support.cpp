@@ -181,4 +181,24 @@ bool SameOutcome(const runtime::Outcome& a, const runtime::Outcome& b)
     return a.texts == b.texts && a.messages == b.messages;
 }
 
+std::string ShortLine(Input& input)
+{
+    std::string line = input.Line();
+    constexpr std::size_t kMaxText = 24;
+    if (line.size() > kMaxText)
+        line.resize(kMaxText);
+    return line;
+}
+
+bool IsNumber(const std::string& text, const runtime::NumberFormat& format)
+{
+    return runtime::ParseNumber(text, format).has_value();
+}
+
+void RefusedWithoutResult(const runtime::Outcome& outcome, std::string_view what, std::string_view where)
+{
+    if (!outcome.texts.empty() || outcome.messages.empty())
+        Fail(what, {where});
+}
+
 }  // namespace zelvo::fuzz

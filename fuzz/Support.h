@@ -69,4 +69,11 @@ void CheckWritten(const runtime::Outcome& outcome, const runtime::NumberFormat& 
 
 bool SameOutcome(const runtime::Outcome& a, const runtime::Outcome& b);
 
+// The next line, kept short: long digit strings add nothing the reader checks don't cover, and
+// the flow solve must stay well inside the fuzzer's time limit.
+std::string ShortLine(Input& input);
+bool IsNumber(const std::string& text, const runtime::NumberFormat& format);
+// The outcome refuses (a message) and writes nothing.
+void RefusedWithoutResult(const runtime::Outcome& outcome, std::string_view what, std::string_view where);
+
 }  // namespace zelvo::fuzz

@@ -1,6 +1,6 @@
 #include "pipeline/Capacity.h"
 
-#include "pipeline/Checks.h"
+#include "pipeline/ReadInputs.h"
 #include "runtime/Display.h"
 
 #include <cassert>

@@ -1,6 +1,6 @@
 #include "pipeline/PipeFlowPress.h"
 
-#include "pipeline/Checks.h"
+#include "pipeline/ReadInputs.h"
 #include "pipeline/Head.h"
 #include "runtime/Display.h"
 #include "runtime/Rounding.h"

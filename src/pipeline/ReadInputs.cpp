@@ -1,4 +1,4 @@
-#include "pipeline/Checks.h"
+#include "pipeline/ReadInputs.h"
 
 #include <cassert>
 
