@@ -5,6 +5,8 @@
 // and scaled, unevenly where the file's proportions differ, onto the file's pixels: the window
 // stretches each file back into the box, so round things come out round there.
 // Flat illustration, one palette, no text, no fonts: the same Qt gives the same files.
+#include "shell/PictureFiles.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
@@ -915,8 +917,8 @@ void LaboratoryBench(QPainter& p)
     }
 }
 
+// In the order of the picture area's elements, each drawn into kPictureFiles of its place.
 struct Picture {
-    const char* file;
     const char* format;
     int width;
     int height;
@@ -924,16 +926,16 @@ struct Picture {
 };
 
 const Picture kPictures[] = {
-    {"meter-skid.jpg", "JPEG", 471, 407, MeterSkid},
-    {"refinery-column.bmp", "BMP", 677, 809, RefineryColumn},
-    {"hydrometer-cylinder.bmp", "BMP", 688, 802, HydrometerCylinder},
-    {"tanker-at-berth.jpg", "JPEG", 1152, 864, TankerAtBerth},
-    {"pipeline-manifold.bmp", "BMP", 578, 376, PipelineManifold},
-    {"road-tanker-loading.bmp", "BMP", 578, 382, RoadTankerLoading},
-    {"tank-farm.gif", "GIF", 718, 547, TankFarm},
-    {"marine-loading-arm.jpg", "JPEG", 907, 621, LoadingArm},
-    {"terminal-at-night.jpg", "JPEG", 773, 569, TerminalAtNight},
-    {"laboratory-bench.jpg", "JPEG", 1151, 1286, LaboratoryBench},
+    {"JPEG", 471, 407, MeterSkid},
+    {"BMP", 677, 809, RefineryColumn},
+    {"BMP", 688, 802, HydrometerCylinder},
+    {"JPEG", 1152, 864, TankerAtBerth},
+    {"BMP", 578, 376, PipelineManifold},
+    {"BMP", 578, 382, RoadTankerLoading},
+    {"GIF", 718, 547, TankFarm},
+    {"JPEG", 907, 621, LoadingArm},
+    {"JPEG", 773, 569, TerminalAtNight},
+    {"JPEG", 1151, 1286, LaboratoryBench},
 };
 
 // ---- GIF: a 256-colour palette from the picture's own colours, LZW-packed ----
@@ -1116,15 +1118,18 @@ int main(int argc, char* argv[])
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     int failures = 0;
-    for (const Picture& picture : kPictures) {
-        const QString path = folder + '/' + QString::fromLatin1(picture.file);
+    static_assert(std::size(kPictures) == std::size(zelvo::shell::kPictureFiles));
+    for (std::size_t k = 0; k < std::size(kPictures); ++k) {
+        const Picture& picture = kPictures[k];
+        const char* file = zelvo::shell::kPictureFiles[k];
+        const QString path = folder + '/' + QString::fromLatin1(file);
         const QImage image = Render(picture);
         const bool written = QByteArray(picture.format) == "GIF"
                                  ? WriteGif(image, path)
                                  : image.convertToFormat(QImage::Format_RGB888).save(path, picture.format, 90);
         QImageReader check(path);
         const bool ok = written && check.size() == QSize(picture.width, picture.height);
-        std::printf("%-28s %s %d x %d\n", picture.file, ok ? "ok  " : "FAIL", picture.width, picture.height);
+        std::printf("%-28s %s %d x %d\n", file, ok ? "ok  " : "FAIL", picture.width, picture.height);
         failures += ok ? 0 : 1;
     }
     return failures == 0 ? 0 : 1;

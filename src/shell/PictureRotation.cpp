@@ -1,5 +1,7 @@
 #include "shell/PictureRotation.h"
 
+#include "shell/PictureFiles.h"
+
 #include "ui/Twips.h"
 
 #include <QEvent>
@@ -23,18 +25,10 @@ namespace {
 
 constexpr Twips kPictureBox{8640, 960, 6135, 5175};
 
-struct Element {
-    const char* file;
-    bool visibleAtStart;
-};
-
-const Element kElements[PictureRotation::kCount] = {
-    {"meter-skid.jpg", false},          {"refinery-column.bmp", false},
-    {"hydrometer-cylinder.bmp", false}, {"tanker-at-berth.jpg", false},
-    {"pipeline-manifold.bmp", true},    {"road-tanker-loading.bmp", false},
-    {"tank-farm.gif", true},            {"marine-loading-arm.jpg", true},
-    {"terminal-at-night.jpg", true},    {"laboratory-bench.jpg", true},
-};
+// Which elements show at start-up, element k showing kPictureFiles[k].
+constexpr bool kVisibleAtStart[] = {false, false, false, false, true, false, true, true, true, true};
+static_assert(std::size(kVisibleAtStart) == PictureRotation::kCount);
+static_assert(std::size(kPictureFiles) == PictureRotation::kCount);
 
 // Back to front; element 9 is the front one of those visible at start-up.
 constexpr int kStackBackToFront[] = {4, 1, 2, 3, 5, 6, 7, 8, 9, 0};
@@ -83,7 +77,7 @@ PictureRotation::PictureRotation(QWidget* window, RandomSource random)
         box->setFrameShape(QFrame::Box);
         box->setScaledContents(true);
         Place(box, kPictureBox);
-        box->setVisible(kElements[element].visibleAtStart);
+        box->setVisible(kVisibleAtStart[element]);
         ImgGraphic_[element] = box;
     }
     // Only the front picture is seen until the first tick; it is decoded while the rest of the
@@ -104,7 +98,7 @@ void PictureRotation::SetRandomSource(RandomSource random)
 
 QString PictureRotation::Resource(int element)
 {
-    return QStringLiteral(":/pictures/") + QString::fromLatin1(kElements[element].file);
+    return QStringLiteral(":/pictures/") + QString::fromLatin1(kPictureFiles[element]);
 }
 
 bool PictureRotation::Recent(int element) const
