@@ -60,8 +60,18 @@ public:
         if (event->type() != QEvent::KeyPress)
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Left && key->key() != Qt::Key_Right) || key->modifiers() != Qt::NoModifier)
+        if ((key->key() != Qt::Key_Left && key->key() != Qt::Key_Right) || key->modifiers() != Qt::NoModifier) {
+            // The picker itself moves on to the next field once a field is typed in full, so
+            // "28", Right, "08" would skip the month. The field the key was typed in is kept, and
+            // Right right after such a move only confirms it.
+            typed_ = true;
+            typedIn_ = picker_->currentSectionIndex();
             return false;
+        }
+        const bool movedOn = typed_ && picker_->currentSectionIndex() == typedIn_ + 1;
+        typed_ = false;
+        if (movedOn && key->key() == Qt::Key_Right)
+            return true;
         const int step = key->key() == Qt::Key_Right ? 1 : -1;
         const int field = std::clamp(picker_->currentSectionIndex() + step, 0, picker_->sectionCount() - 1);
         picker_->setCurrentSectionIndex(field);
@@ -71,6 +81,8 @@ public:
 
 private:
     QDateTimeEdit* picker_;
+    bool typed_ = false;  // a key was typed since the last arrow key
+    int typedIn_ = 0;     // the field it was typed in
 };
 
 }  // namespace

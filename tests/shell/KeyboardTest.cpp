@@ -192,6 +192,46 @@ TEST_P(KeyboardTest, APickerIsOneTabStopAndTheArrowKeysMoveBetweenItsFields)
     }
 }
 
+// A field typed in full moves the picker on by itself; Right then confirms the move instead of
+// skipping a field, so typing a field, Right, the next field... gives the date typed.
+TEST_P(KeyboardTest, TypingAFieldAndRightGoesToTheNextField)
+{
+    ClickTab(5);
+    auto* date = Find<QDateTimeEdit>("DTPDate_0");
+    auto* time = Find<QDateTimeEdit>("DTPDate_1");
+    const auto type = [this](QDateTimeEdit* picker, const QDate& d, const QTime& t, bool right) {
+        Strip()->setFocus(Qt::OtherFocusReason);
+        picker->setFocus(Qt::TabFocusReason);
+        for (int field = 0; field < picker->sectionCount(); ++field) {
+            if (field > 0 && right)
+                Key(Qt::Key_Right);
+            const QDateTimeEdit::Section section = picker->sectionAt(field);
+            const int value = section == QDateTimeEdit::DaySection     ? d.day()
+                              : section == QDateTimeEdit::MonthSection ? d.month()
+                              : section == QDateTimeEdit::YearSection  ? d.year()
+                              : section == QDateTimeEdit::HourSection  ? t.hour()
+                                                                       : t.minute();
+            const int width = section == QDateTimeEdit::YearSection ? 4 : 2;
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("%1").arg(value, width, 10, QChar('0')));
+        }
+    };
+    for (bool right : {true, false}) {
+        SCOPED_TRACE(right ? "Right between fields" : "no key between fields");
+        type(date, QDate(2002, 8, 28), {}, right);
+        EXPECT_EQ(date->date(), QDate(2002, 8, 28));
+        type(time, {}, QTime(9, 10), right);
+        EXPECT_EQ(time->time(), QTime(9, 10));
+        type(date, QDate(2003, 1, 31), {}, right);
+        EXPECT_EQ(date->date(), QDate(2003, 1, 31));
+    }
+    // Right without a field typed in full still moves on one field.
+    Strip()->setFocus(Qt::OtherFocusReason);
+    date->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), "3");
+    Key(Qt::Key_Right);
+    EXPECT_EQ(date->currentSectionIndex(), 1);
+}
+
 TEST_P(KeyboardTest, TabEntersAnOptionGroupAtItsSelectedOption)
 {
     ClickTab(3);
