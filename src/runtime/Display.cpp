@@ -76,12 +76,21 @@ Pattern ParsePattern(std::string_view text)
 // The value's decimal to `significant` digits, halves away from zero like the pattern's own
 // rounding: value = digits × 10^scale. The rounding looks at the exact expansion of the double
 // (at most 767 significant digits), so a value that lies exactly on a half is seen as one.
+// Nearly always the first few dozen digits, rounded, settle it: a carry from their rounding can
+// reach the digits looked at only through a run of zeros it leaves behind, so any other digit
+// after the rounding one shows them exact. Otherwise the whole expansion is written.
 void ToSignificantDecimal(double value, int significant, std::string& digits, int& scale)
 {
+    constexpr int kShortDigits = 40;
     constexpr int kExactDigits = 780;
     char buffer[kExactDigits + 16];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                std::chars_format::scientific, kExactDigits - 1);
+                                std::chars_format::scientific, kShortDigits - 1);
+    const auto shortTail = std::string_view(buffer + 2 + significant,
+                                            static_cast<std::size_t>(kShortDigits - 1 - significant));
+    if (shortTail.find_first_not_of('0') == std::string_view::npos)
+        result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                               std::chars_format::scientific, kExactDigits - 1);
     std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const auto e = text.find('e');
     // "d.ddd…": only the digits up to the rounding one are ever looked at.

@@ -133,7 +133,20 @@ Range ToDouble(const ExactDecimal& d, bool negative, double& value)
         } else if (magnitude < -400) {
             range = Range::Underflow;
         } else {
-            const std::string text = d.digits + "e" + std::to_string(d.exponent);
+            // Typed numbers are short: their text is put together on the stack.
+            char buffer[96];
+            std::string longText;
+            std::string_view text;
+            if (d.digits.size() <= 64) {
+                std::copy(d.digits.begin(), d.digits.end(), buffer);
+                char* end = buffer + d.digits.size();
+                *end++ = 'e';
+                end = std::to_chars(end, buffer + sizeof buffer, d.exponent).ptr;
+                text = std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+            } else {
+                longText = d.digits + "e" + std::to_string(d.exponent);
+                text = longText;
+            }
             const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
             if (result.ec == std::errc::result_out_of_range)
                 range = magnitude < 0 ? Range::Underflow : Range::Overflow;
