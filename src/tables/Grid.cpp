@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace zelvo::tables {
 
@@ -35,12 +36,14 @@ std::int64_t HalfStepGrid(const runtime::ExactDecimal& value, int decimals, Uppe
     }
 
     // Compare 0.fraction with 0.25 and 0.75 exactly.
-    auto compare = [&fraction](const char* quarter) {
-        std::string padded = fraction;
-        std::string q = quarter;
-        padded.resize(std::max(padded.size(), q.size()), '0');
-        q.resize(padded.size(), '0');
-        return padded.compare(q);
+    auto compare = [&fraction](std::string_view quarter) {
+        for (std::size_t i = 0; i < std::max(fraction.size(), quarter.size()); ++i) {
+            const char f = i < fraction.size() ? fraction[i] : '0';
+            const char q = i < quarter.size() ? quarter[i] : '0';
+            if (f != q)
+                return f < q ? -1 : 1;
+        }
+        return 0;
     };
     const int vsLow = compare("25");
     const int vsHigh = compare("75");
