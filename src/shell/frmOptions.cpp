@@ -139,10 +139,6 @@ frmOptions::frmOptions(timecalc::Clock clock, QWidget* parent) : QWidget(parent)
                              {600, 7440, 2055, 495});
     NoTabStop(about);
     connect(about, &QPushButton::clicked, this, &frmOptions::CmdAbout_Click);
-    // The pipe flow panel's reference document lies in front of these, its Close button in front of it.
-    for (const char* name : {"RtfPipeH", "CmdrtfPipeHclose"})
-        if (auto* control = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
-            control->raise();
     Stacked(PanelAtDepth(0))->raise();
 
     picOptions_[PanelAtDepth(0)]->FocusFirstInput();
@@ -220,10 +216,9 @@ void frmOptions::BuildTabStrip(const Clock& clock)
     tbsOptions_->setHeaderHeight(Px(720));
 
     context_ = PanelContext{.clock = clock, .overlay = this};
-    // Only the panel in view is built before the first paint. Each of the others is stood in for
-    // by an empty panel of its shape (a larger one's edge shows behind the front panel), and is
-    // built right after the first paint, or as soon as the user switches panels, with the About
-    // panel and the window's icon.
+    // Only the panel in view is built with the window. Each of the others is stood in for by an
+    // empty panel of its name and shape (a larger one's edge shows behind the front panel) until
+    // the user first switches to it; the About panel is built when first opened.
     picOptions_.assign(kPanelCount, nullptr);
     standIns_.assign(kPanelCount, nullptr);
     for (int i = 0; i < kPanelCount; ++i) {
@@ -232,6 +227,7 @@ void frmOptions::BuildTabStrip(const Clock& clock)
             continue;
         }
         auto* standIn = new Panel(this);
+        standIn->setObjectName(QStringLiteral("picOptions_%1").arg(i));
         Place(standIn, {480, 2760, kPanels[i].width, kPanels[i].height});
         standIn->setVisible(kPanels[i].visible);
         standIns_[i] = standIn;
@@ -254,38 +250,44 @@ QWidget* frmOptions::Stacked(int i) const
     return picOptions_[i] ? static_cast<QWidget*>(picOptions_[i]) : standIns_[i];
 }
 
-void frmOptions::BuildWhatIsNotInView()
+Panel* frmOptions::EnsurePanel(int i)
 {
-    if (panelsBuilt_)
-        return;
-    panelsBuilt_ = true;
-    setWindowIcon(WindowIcon());
-    for (int i = 0; i < kPanelCount; ++i) {
-        if (picOptions_[i])
+    if (picOptions_[i])
+        return picOptions_[i];
+    QWidget* standIn = standIns_[i];
+    const QObjectList before = children();
+    BuildPanel(i);
+    Panel* panel = picOptions_[i];
+    panel->stackUnder(standIn);
+    panel->setVisible(standIn->isVisibleTo(this));
+    panel->setEnabled(standIn->isEnabledTo(this));
+    delete standIn;
+    standIns_[i] = nullptr;
+    // What a panel puts on the window itself (the pipe flow panel's reference document and its
+    // Close button) lies in front of the other controls, behind the front panel, and is shown as
+    // it would have been, had it been made before the window was shown.
+    for (QObject* child : children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (!control || control == panel || before.contains(child))
             continue;
-        BuildPanel(i);
-        picOptions_[i]->stackUnder(standIns_[i]);
-        delete standIns_[i];
-        standIns_[i] = nullptr;
+        control->stackUnder(picOptions_[PanelAtDepth(0)]);
+        control->setVisible(true);
     }
-    // The pipe flow panel's reference document lies on the window in front of the other
-    // controls, behind the front panel, its Close button in front of it. Made after the window
-    // was shown, they are shown as they would have been with it.
-    for (const char* name : {"RtfPipeH", "CmdrtfPipeHclose"})
-        if (auto* control = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
-            control->stackUnder(picOptions_[PanelAtDepth(0)]);
-            control->setVisible(true);
-        }
-    // Last, so it lies in front of everything.
-    PicAbout_ = new AboutPanel(this);
-    PicAbout_->setVisible(true);
+    return panel;
+}
+
+void frmOptions::SetIconOnce()
+{
+    if (!windowIcon().isNull())
+        return;
+    setWindowIcon(WindowIcon());
 }
 
 bool frmOptions::event(QEvent* event)
 {
-    if (event->type() == QEvent::Paint && !panelsBuilt_ && !panelsQueued_) {
-        panelsQueued_ = true;
-        QMetaObject::invokeMethod(this, &frmOptions::BuildWhatIsNotInView, Qt::QueuedConnection);
+    if (event->type() == QEvent::Paint && !iconQueued_) {
+        iconQueued_ = true;
+        QMetaObject::invokeMethod(this, &frmOptions::SetIconOnce, Qt::QueuedConnection);
     }
     return QWidget::event(event);
 }
@@ -324,15 +326,15 @@ void frmOptions::moveEvent(QMoveEvent* event)
 
 void frmOptions::tbsOptions_Click()
 {
-    BuildWhatIsNotInView();
+    EnsurePanel(tbsOptions_->currentIndex());
     // The focus goes to the strip first, as a click on it puts it there: hiding and disabling the
     // panel that holds the focus would otherwise pass it from control to control of the panels.
     tbsOptions_->setFocus(Qt::TabFocusReason);
     const int last = tbsOptions_->count() - 1;
     for (int i = 0; i <= last; ++i) {
         const int k = tbsOptions_->currentIndex();
-        picOptions_[i]->setVisible(i == k);
-        picOptions_[i]->setEnabled(i == k);
+        Stacked(i)->setVisible(i == k);
+        Stacked(i)->setEnabled(i == k);
     }
     emit PanelsSwitched();
 }
@@ -344,7 +346,11 @@ void frmOptions::cmdCancel_Click()
 
 void frmOptions::CmdAbout_Click()
 {
-    BuildWhatIsNotInView();
+    if (!PicAbout_) {
+        // Last, so it lies in front of everything.
+        PicAbout_ = new AboutPanel(this);
+        PicAbout_->setVisible(true);
+    }
     SetLeft(PicAbout_, AboutPanel::kOpenLeft);
 }
 

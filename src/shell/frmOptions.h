@@ -48,16 +48,16 @@ private:
     void BuildHeader();
     void BuildTabStrip(const ui::Clock& clock);
     void BuildPanel(int i);
-    void BuildWhatIsNotInView();
+    ui::Panel* EnsurePanel(int i);  // panel i, built in its stand-in's place if it is not yet
     QWidget* Stacked(int i) const;  // panel i, or what stands in for it until it is built
+    void SetIconOnce();
     bool Form_KeyDown(int keyCode, int shift);
 
     TabStrip* tbsOptions_ = nullptr;
     std::vector<ui::Panel*> picOptions_;
     std::vector<QWidget*> standIns_;
     ui::PanelContext context_;
-    bool panelsQueued_ = false;
-    bool panelsBuilt_ = false;
+    bool iconQueued_ = false;
     QPushButton* cmdCancel_ = nullptr;
     AboutPanel* PicAbout_ = nullptr;
     bool loaded_ = false;

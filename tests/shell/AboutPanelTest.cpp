@@ -34,6 +34,10 @@ protected:
 
 TEST_F(AboutPanelTest, WaitsOffTheWindowWithItsDesign)
 {
+    // Built when first opened; closed, it waits off the window.
+    EXPECT_EQ(window->findChild<QWidget*>("PicAbout"), nullptr);
+    Click("CmdAbout");
+    Click("CmdAboutExit");
     EXPECT_TRUE(IsClosed());
     EXPECT_EQ(About()->parentWidget(), window.get());
     EXPECT_EQ(About()->size(), ui::ToPixels({0, 0, 7935, 4575}).size());
@@ -69,8 +73,9 @@ TEST_F(AboutPanelTest, WaitsOffTheWindowWithItsDesign)
 TEST_F(AboutPanelTest, OpensInFrontOfThePanelsAndStaysOpenOnASecondPress)
 {
     // In front of every other control of the window, the reference document's included.
-    EXPECT_EQ(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).last(), About());
+    VisitEveryPanel();
     Click("CmdAbout");
+    EXPECT_EQ(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).last(), About());
     EXPECT_TRUE(IsOpen());
     EXPECT_TRUE(AboutCovers(4000, 4000));  // over panel 0
     EXPECT_TRUE(AboutCovers(8800, 3000));  // over the picture area's left edge
@@ -101,6 +106,11 @@ TEST_F(AboutPanelTest, StaysOpenInFrontAcrossATabSwitch)
     Key(Qt::Key_Tab, Qt::ControlModifier);  // the tabs lie under the panel
     ASSERT_TRUE(Find<QWidget>("picOptions_1")->isVisible());
     EXPECT_TRUE(IsOpen());
+    EXPECT_TRUE(AboutCovers(4000, 4000));
+    // A panel first shown while it is open, with what it puts on the window, comes behind it.
+    ClickTab(6);
+    ASSERT_TRUE(Find<QWidget>("RtfPipeH")->isVisible());
+    EXPECT_EQ(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).last(), About());
     EXPECT_TRUE(AboutCovers(4000, 4000));
 }
 

@@ -137,6 +137,7 @@ TEST_P(KeyboardTest, AtStartUpTabGoesFromPanelZeroToTheStripAndBack)
 // Passing through the inlet diameter on the way would scroll its text to the end.
 TEST_P(KeyboardTest, OpeningThePipeFlowPanelLeavesItsDiameterBoxAsDesigned)
 {
+    VisitEveryPanel();
     auto* inlet = Find<QComboBox>("ComPipeHText_0")->lineEdit();
     const int designed = inlet->cursorPosition();
     for (const auto& open : std::vector<std::function<void()>>{

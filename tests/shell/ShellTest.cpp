@@ -1,3 +1,4 @@
+#include "pipeline/PipeFlowPanel.h"
 #include "shell/Centring.h"
 #include "shell/TabStrip.h"
 #include "ui/Messages.h"
@@ -11,6 +12,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace zelvo::test {
 namespace {
@@ -67,6 +72,34 @@ TEST_F(ShellTest, StartsInItsDesignedState)
     EXPECT_EQ(Find<QPushButton>("cmdCancel")->text(), "Exit");
     EXPECT_EQ(Find<QPushButton>("CmdAbout")->text(), "Conditions of Use and General Information");
     EXPECT_EQ(Find<QLabel>("lblZCalcl")->text(), "Zelvo Calculator");
+}
+
+// Only the panel in view is built with the window; each other panel is built when it is first
+// shown, in the place in the stack its stand-in held.
+TEST_F(ShellTest, EachPanelIsBuiltInItsPlaceWhenFirstShown)
+{
+    const auto built = [&](int i) { return !Panel(i)->findChildren<QWidget*>().isEmpty(); };
+    const auto stack = [&] {
+        std::vector<qsizetype> places;
+        for (int i = 0; i < Strip()->count(); ++i)
+            places.push_back(window->children().indexOf(Panel(i)));
+        std::vector<int> order(places.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return places[a] < places[b]; });
+        return order;
+    };
+    const std::vector<int> designed = stack();
+    for (int i = 0; i < Strip()->count(); ++i)
+        EXPECT_EQ(built(i), i == 0) << i;
+    for (int tab : {6, 2, 8, 5, 1, 3, 4, 7}) {
+        SCOPED_TRACE(tab);
+        ClickTab(tab);
+        EXPECT_TRUE(built(tab - 1));
+        EXPECT_EQ(window->findChildren<QWidget*>(QStringLiteral("picOptions_%1").arg(tab - 1)).size(), 1);
+        EXPECT_EQ(stack(), designed);
+        ExpectOnlyPanel(tab - 1);
+    }
+    EXPECT_NE(dynamic_cast<pipeline::PipeFlowPanel*>(Panel(5)), nullptr);
 }
 
 TEST_F(ShellTest, ClickingATabShowsOnlyItsPanel)
@@ -176,7 +209,7 @@ TEST_F(ShellTest, TheRealMessageBoxIsAModalWarningClosedByEsc)
 TEST_F(ShellTest, ContainerColoursDoNotReachFieldsIndicatorsOrPlainButtons)
 {
     const QColor face = QApplication::palette().color(QPalette::Button);
-    const QColor white = QApplication::palette().color(QPalette::Base);
+    const QColor white = QApplication::palette().color(QPalette::Active, QPalette::Base);
     for (const char* name : {"cmdCancel", "CmdAbout", "tbsOptions"}) {
         SCOPED_TRACE(name);
         const QPalette palette = Find<QWidget>(name)->palette();
@@ -185,9 +218,10 @@ TEST_F(ShellTest, ContainerColoursDoNotReachFieldsIndicatorsOrPlainButtons)
             EXPECT_EQ(palette.color(QPalette::Window), face);
         }
     }
+    VisitEveryPanel();
     for (const char* name : {"OptVCFTableA", "DTPDate_0", "DTPDate_1"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Find<QWidget>(name)->palette().color(QPalette::Base), white);
+        EXPECT_EQ(Find<QWidget>(name)->palette().color(QPalette::Active, QPalette::Base), white);
     }
 }
 

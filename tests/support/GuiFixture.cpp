@@ -71,14 +71,6 @@ void GuiTest::SetUp()
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    // The panels not in view are built right after the first paint; a test, like a user, reaches
-    // them once they are there.
-    ASSERT_TRUE(QTest::qWaitFor([this] {
-        for (int k = 0; k < window->findChild<shell::TabStrip*>("tbsOptions")->count(); ++k)
-            if (!window->findChild<QWidget*>(QStringLiteral("picOptions_%1").arg(k)))
-                return false;
-        return true;
-    }));
 }
 
 void GuiTest::TearDown()
@@ -148,6 +140,14 @@ void GuiTest::ClickTab(int tab)
 {
     auto* strip = Find<shell::TabStrip>("tbsOptions");
     QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(tab - 1).center());
+}
+
+void GuiTest::VisitEveryPanel()
+{
+    const int tabs = Find<shell::TabStrip>("tbsOptions")->count();
+    for (int tab = 2; tab <= tabs; ++tab)
+        ClickTab(tab);
+    ClickTab(1);
 }
 
 void GuiTest::Key(int key, Qt::KeyboardModifiers modifiers)

@@ -82,6 +82,9 @@ protected:
     void ReplaceText(const QString& box, const QString& text);
     void Click(const QString& name);
     void ClickTab(int tab);  // 1..8
+    // Looks at every panel once, as a user finding their way would, and comes back to the first:
+    // each panel is built the first time it is shown.
+    void VisitEveryPanel();
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     QString FocusName() const;
 

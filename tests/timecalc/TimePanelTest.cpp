@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include "shell/TabStrip.h"
 #include "support/GuiFixture.h"
+#include "timecalc/TimePanel.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>
@@ -63,6 +64,7 @@ protected:
 
 TEST_F(TimePanelTest, ControlsAreInTheirContainersAndOnlyTheInputsAreTabStops)
 {
+    ClickTab(5);
     struct Row {
         const char* name;
         const char* kind;
@@ -104,24 +106,32 @@ TEST_F(TimePanelTest, ControlsAreInTheirContainersAndOnlyTheInputsAreTabStops)
     EXPECT_TRUE(Box("TxtDate_0")->isReadOnly());
 }
 
-TEST_F(TimePanelTest, PickersHoldTheDesignedValuesUntilTheFirstSwitch)
+// The window builds the panel when it is first shown, and the switch resets the pickers at once;
+// the panel itself starts with the design's values.
+TEST_F(TimePanelTest, ThePanelIsBuiltWithTheDesignedPickers)
 {
+    const timecalc::TimePanel panel(ui::PanelContext{.clock = [this] { return now; }}, nullptr);
+    const auto picker = [&](const char* name) { return panel.findChild<QDateTimeEdit*>(name); };
     for (const char* name : {"DTPDate_0", "DTPDate_2", "DTPDateSet2", "DTPDateSet"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Held(name), (WallTime{QDate(2002, 8, 28), QTime(0, 0)}));
-        EXPECT_EQ(Picker(name)->minimumDate(), QDate(1601, 1, 1));
-        EXPECT_EQ(Picker(name)->maximumDate(), QDate(9999, 12, 31));
+        ASSERT_NE(picker(name), nullptr);
+        EXPECT_EQ(picker(name)->date(), QDate(2002, 8, 28));
+        EXPECT_EQ(picker(name)->time(), QTime(0, 0));
+        EXPECT_EQ(picker(name)->minimumDate(), QDate(1601, 1, 1));
+        EXPECT_EQ(picker(name)->maximumDate(), QDate(9999, 12, 31));
     }
     for (const char* name : {"DTPDate_1", "DTPDate_3"}) {
-        EXPECT_EQ(Picker(name)->time(), QTime(12, 0));
-        EXPECT_EQ(Picker(name)->text(), "12:00");
+        SCOPED_TRACE(name);
+        ASSERT_NE(picker(name), nullptr);
+        EXPECT_EQ(picker(name)->time(), QTime(12, 0));
+        EXPECT_EQ(picker(name)->text(), "12:00");
     }
     // Spin buttons on the date and time pickers; a calendar, and nothing else showing, on the
     // two buttons.
-    EXPECT_EQ(Picker("DTPDate_0")->text(), "8/28/2002");
-    EXPECT_FALSE(Picker("DTPDate_0")->calendarPopup());
-    EXPECT_TRUE(Picker("DTPDateSet2")->calendarPopup());
-    EXPECT_EQ(Picker("DTPDateSet2")->width(), 17);  // 255 twips
+    EXPECT_EQ(picker("DTPDate_0")->text(), "8/28/2002");
+    EXPECT_FALSE(picker("DTPDate_0")->calendarPopup());
+    EXPECT_TRUE(picker("DTPDateSet2")->calendarPopup());
+    EXPECT_EQ(picker("DTPDateSet2")->width(), 17);  // 255 twips
 }
 
 TEST_F(TimePanelTest, EverySwitchResetsThePickersAndKeepsTheSpan)
@@ -166,6 +176,8 @@ TEST_F(TimePanelTest, EverySwitchResetsThePickersAndKeepsTheSpan)
          {QDate(2026, 3, 29), QTime(1, 0, 1)}, "1:00", {QDate(2026, 3, 29), QTime(1, 0, 1)}},
     };
     const BoxTexts span = {"2.5", "3", "15", "1.36"};
+    ClickTab(5);
+    ClickTab(1);
     FillBoxes(span);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -60,6 +60,7 @@ protected:
 
 TEST_P(DesignNumbersTest, StartTextsAreTheDesignsNumbersInTheLocalesForm)
 {
+    VisitEveryPanel();
     struct Row {
         const char* box;
         const char* plain;
@@ -97,6 +98,7 @@ TEST_P(DesignNumbersTest, StartTextsAreTheDesignsNumbersInTheLocalesForm)
 // own digits, and a tool tip that names a value names the one its box shows.
 TEST_P(DesignNumbersTest, EveryBoxWithDigitsReadsBackAndItsTipAgrees)
 {
+    VisitEveryPanel();
     const bool asciiDigits = QLocale().zeroDigit() == QLatin1Char('0');
     int seen = 0;
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
