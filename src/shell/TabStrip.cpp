@@ -35,6 +35,7 @@ int TabStrip::addTab(const QString& caption, const QString& toolTip)
 {
     captions_ << caption;
     toolTips_ << toolTip;
+    widths_ << fontMetrics().horizontalAdvance(caption) + 2 * kPadding;
     if (current_ < 0)
         current_ = 0;
     Layout();
@@ -68,7 +69,7 @@ void TabStrip::Layout()
     QList<QList<int>> rows(1);
     int used = 0;
     for (int i = 0; i < captions_.size(); ++i) {
-        const int w = fontMetrics().horizontalAdvance(captions_[i]) + 2 * kPadding;
+        const int w = widths_[i];
         if (used > 0 && used + w > available) {
             rows.append(QList<int>());
             used = 0;
@@ -89,12 +90,12 @@ void TabStrip::Layout()
     for (int r = 0; r < rows.size(); ++r) {
         int natural = 0;
         for (int i : rows[r])
-            natural += fontMetrics().horizontalAdvance(captions_[i]) + 2 * kPadding;
+            natural += widths_[i];
         const bool stretch = rows.size() > 1;
         int x = 0;
         for (int n = 0; n < rows[r].size(); ++n) {
             const int i = rows[r][n];
-            int w = fontMetrics().horizontalAdvance(captions_[i]) + 2 * kPadding;
+            int w = widths_[i];
             if (stretch)
                 w = n + 1 == rows[r].size() ? available - x : w * available / std::max(1, natural);
             rects[i] = QRect(x, top + r * h, w, h);
@@ -123,6 +124,11 @@ bool TabStrip::event(QEvent* event)
         else
             QToolTip::hideText();
         return true;
+    }
+    if (event->type() == QEvent::FontChange) {
+        for (int i = 0; i < captions_.size(); ++i)
+            widths_[i] = fontMetrics().horizontalAdvance(captions_[i]) + 2 * kPadding;
+        Layout();
     }
     return QWidget::event(event);
 }

@@ -43,6 +43,7 @@ private:
     int TabAt(const QPoint& pos) const;
 
     QStringList captions_;
+    QList<int> widths_;  // each caption's natural tab width, measured once per font
     QStringList toolTips_;
     QList<QRect> rects_;
     int current_ = -1;

@@ -254,6 +254,21 @@ TEST_F(ShellTest, TheTabStripShowsNoWindowColourAndCutsNoCaption)
     }
 }
 
+// The tabs are laid out again for a new font, so a larger one cuts no caption either.
+TEST_F(ShellTest, TheTabsFollowTheStripsFont)
+{
+    QFont larger = Strip()->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.6);
+    larger.setBold(true);
+    Strip()->setFont(larger);
+    const QFontMetrics metrics(larger);
+    for (int i = 0; i < Strip()->count(); ++i) {
+        SCOPED_TRACE(Strip()->tabText(i).toStdString());
+        const QRect tabRect = Strip()->tabRect(i);
+        EXPECT_GE(tabRect.width(), metrics.horizontalAdvance(Strip()->tabText(i)));
+    }
+}
+
 // The fixture's own guard: a dialog no test expects fails the test at once instead of hanging it.
 TEST_F(ShellTest, AnUnexpectedModalDialogFailsTheTestInsteadOfHangingIt)
 {
