@@ -1,92 +1,29 @@
 #include "shell/Artwork.h"
 
-#include "ui/Look.h"
-
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-
-#include <cmath>
-
 namespace zelvo::shell {
 
 namespace {
 
-// A drop of oil: the maker's device, used by the logo and the icon.
-QPainterPath Drop(const QRectF& r)
+QString Resource(const char* file)
 {
-    QPainterPath path;
-    path.moveTo(r.center().x(), r.top());
-    path.cubicTo(r.center().x() + r.width() * 0.15, r.top() + r.height() * 0.35, r.right(),
-                 r.top() + r.height() * 0.5, r.right(), r.top() + r.height() * 0.68);
-    path.arcTo(QRectF(r.left(), r.bottom() - r.width(), r.width(), r.width()), 0, -180);
-    path.cubicTo(r.left(), r.top() + r.height() * 0.5, r.center().x() - r.width() * 0.15,
-                 r.top() + r.height() * 0.35, r.center().x(), r.top());
-    return path;
-}
-
-void PaintDrop(QPainter& p, const QRectF& r)
-{
-    QLinearGradient fill(r.topLeft(), r.bottomRight());
-    fill.setColorAt(0, QColor(40, 90, 160));
-    fill.setColorAt(1, QColor(10, 30, 70));
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawPath(Drop(r));
+    return QStringLiteral(":/artwork/") + QLatin1String(file);
 }
 
 }  // namespace
 
 QPixmap ZelvoLogo()
 {
-    QPixmap pixmap(275, 42);
-    pixmap.fill(QColor(255, 192, 128));
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    PaintDrop(p, QRectF(6, 3, 24, 36));
-    p.setPen(QColor(10, 30, 70));
-    p.setFont(ui::DesignFont("Georgia", 20, ui::Bold | ui::Italic));
-    p.drawText(QRectF(38, 0, 120, 42), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zelvo"));
-    p.setFont(ui::DesignFont("Arial", 8));
-    p.drawText(QRectF(140, 4, 132, 36), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               QStringLiteral("Petroleum Measurement\nand Inspection"));
-    return pixmap;
+    return QPixmap(Resource(kLogoFile));
 }
 
 QPixmap AccreditationMark()
 {
-    QPixmap pixmap(119, 141);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    // A hexagonal seal: the maker's own quality mark.
-    QPolygonF hexagon;
-    for (int i = 0; i < 6; ++i) {
-        const double a = (60.0 * i - 90.0) * 3.14159265358979 / 180.0;
-        hexagon << QPointF(59.5 + 52 * std::cos(a), 62 + 52 * std::sin(a));
-    }
-    p.setPen(QPen(QColor(0, 110, 80), 5));
-    p.setBrush(QColor(225, 245, 235));
-    p.drawPolygon(hexagon);
-    p.setPen(QPen(QColor(0, 110, 80), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(36, 62), QPointF(53, 80), QPointF(84, 44)}));
-    p.setPen(QColor(0, 80, 60));
-    p.setFont(ui::DesignFont("Arial", 9, ui::Bold));
-    p.drawText(QRectF(0, 118, 119, 22), Qt::AlignCenter, QStringLiteral("QUALITY CHECKED"));
-    return pixmap;
+    return QPixmap(Resource(kMarkFile));
 }
 
 QIcon WindowIcon()
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    PaintDrop(p, QRectF(6, 1, 20, 30));
-    p.setPen(Qt::white);
-    p.setFont(ui::DesignFont("Arial", 10, ui::Bold));
-    p.drawText(QRectF(6, 10, 20, 20), Qt::AlignCenter, QStringLiteral("Z"));
-    return QIcon(pixmap);
+    return QIcon(Resource(kIconFile));
 }
 
 }  // namespace zelvo::shell

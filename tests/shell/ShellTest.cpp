@@ -1,4 +1,5 @@
 #include "pipeline/PipeFlowPanel.h"
+#include "shell/Artwork.h"
 #include "shell/Centring.h"
 #include "shell/TabStrip.h"
 #include "ui/Messages.h"
@@ -100,6 +101,21 @@ TEST_F(ShellTest, EachPanelIsBuiltInItsPlaceWhenFirstShown)
         ExpectOnlyPanel(tab - 1);
     }
     EXPECT_NE(dynamic_cast<pipeline::PipeFlowPanel*>(Panel(5)), nullptr);
+}
+
+// The pictures come from resources: a file left out of them would leave the header blank.
+TEST_F(ShellTest, TheMakersPicturesLoadAtTheirDesignedSizes)
+{
+    const QImage logo = Find<QLabel>("ImgZelvoLogo")->pixmap().toImage();
+    EXPECT_EQ(logo.size(), QSize(275, 42));
+    EXPECT_EQ(logo.pixelColor(0, 0), window->palette().color(QPalette::Window));  // no box around it
+    const QImage mark = Find<QLabel>("ImgNATAlogo")->pixmap().toImage();
+    EXPECT_EQ(mark.size(), QSize(119, 141));
+    EXPECT_EQ(mark.pixelColor(0, 0), QColor(Qt::white));
+    const QImage icon = shell::WindowIcon().pixmap(32, 32).toImage();
+    EXPECT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(icon.pixelColor(16, 28).alpha(), 255);
 }
 
 TEST_F(ShellTest, ClickingATabShowsOnlyItsPanel)
