@@ -1,29 +1,35 @@
 #include "shell/Artwork.h"
 
+#include <QImageReader>
+
 namespace zelvo::shell {
 
 namespace {
 
-QString Resource(const char* file)
+// Read as the PNG it is: a reader left to find the format itself first asks every image format
+// plugin whether it can, loading each one.
+QPixmap Load(const char* file)
 {
-    return QStringLiteral(":/artwork/") + QLatin1String(file);
+    QImageReader reader(QStringLiteral(":/artwork/") + QLatin1String(file), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 }  // namespace
 
 QPixmap ZelvoLogo()
 {
-    return QPixmap(Resource(kLogoFile));
+    return Load(kLogoFile);
 }
 
 QPixmap AccreditationMark()
 {
-    return QPixmap(Resource(kMarkFile));
+    return Load(kMarkFile);
 }
 
 QIcon WindowIcon()
 {
-    return QIcon(Resource(kIconFile));
+    return QIcon(Load(kIconFile));
 }
 
 }  // namespace zelvo::shell

@@ -47,9 +47,9 @@ QSize ShownSize(const QLabel* box)
     return box->contentsRect().size() * box->devicePixelRatioF();
 }
 
-void SetPicture(QLabel* box, const QImage& image)
+void SetPicture(QLabel* box, QImage image)
 {
-    QPixmap pixmap = QPixmap::fromImage(image);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(box->devicePixelRatioF());
     box->setPixmap(pixmap);
 }
