@@ -63,7 +63,7 @@ TEST_F(HeadPanelTest, EveryControlIsAsDesigned)
         EXPECT_EQ(box->maxLength(), maxLengths[i]);
         EXPECT_EQ(box->palette().color(QPalette::Base), input ? kYellow : kGrey);
         EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        EXPECT_EQ(box->font().family(), "MS Sans Serif");
+        EXPECT_EQ(box->font().family(), DesignFamily("MS Sans Serif"));
         EXPECT_EQ(box->font().pointSizeF(), input ? 9.75 : 12.0);
         EXPECT_EQ(box->font().bold(), !input);
     }

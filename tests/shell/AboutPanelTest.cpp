@@ -60,7 +60,7 @@ TEST_F(AboutPanelTest, WaitsOffTheWindowWithItsDesign)
     EXPECT_FALSE(disclaimer->autoFillBackground());  // the panel's colour shows through
     EXPECT_EQ(disclaimer->frameShape(), QFrame::Box);
     EXPECT_EQ(Find<QLabel>("lblVERSION")->palette().color(QPalette::WindowText), QColor(0, 0, 0x40));
-    EXPECT_EQ(Find<QLabel>("lblVERSION")->font().family(), "Arial Narrow");
+    EXPECT_EQ(Find<QLabel>("lblVERSION")->font().family(), DesignFamily("Arial Narrow"));
     EXPECT_TRUE(Find<QLineEdit>("Text1")->font().underline());
     EXPECT_FALSE(TabStop("Text1"));
     EXPECT_FALSE(TabStop("TxtAboutDesc"));

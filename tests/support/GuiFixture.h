@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/frmOptions.h"
+#include "ui/Look.h"
 #include "ui/Twips.h"
 
 #include <QDate>
@@ -38,6 +39,12 @@ inline const QColor kGrey(0xC0, 0xC0, 0xC0);
 inline const QColor kYellow(0xFF, 0xFF, 0x80);
 inline const QColor kResultGrey(0xE0, 0xE0, 0xE0);
 inline const QColor kBlue(0x80, 0x80, 0xFF);
+
+// The installed family a design family ("MS Sans Serif", "Arial Narrow", ...) is drawn in here.
+inline QString DesignFamily(const char* family)
+{
+    return ui::DesignFont(QString::fromLatin1(family), 8).family();
+}
 
 // Where the design puts a control: its container and its place there.
 struct Placement {

@@ -109,7 +109,7 @@ TEST_F(T53PanelTest, StartsInItsDesignedStateWithItsCaptionsFontsAndColours)
     for (const FontRow& f : fonts) {
         SCOPED_TRACE(f.name);
         const QLabel* label = Find<QLabel>(f.name);
-        EXPECT_EQ(label->font().family(), "MS Sans Serif");
+        EXPECT_EQ(label->font().family(), DesignFamily("MS Sans Serif"));
         EXPECT_EQ(label->font().pointSizeF(), f.points);
         EXPECT_EQ(label->font().bold(), f.bold);
         EXPECT_EQ(label->font().underline(), f.underline);
@@ -133,7 +133,7 @@ TEST_F(T53PanelTest, StartsInItsDesignedStateWithItsCaptionsFontsAndColours)
         EXPECT_EQ(TabStop(b.name), b.input);
         EXPECT_EQ(box->palette().color(QPalette::Base), b.input ? kYellow : kResultGrey);
         EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        EXPECT_EQ(box->font().family(), "MS Sans Serif");
+        EXPECT_EQ(box->font().family(), DesignFamily("MS Sans Serif"));
         EXPECT_EQ(box->font().pointSizeF(), 9.75);
         EXPECT_EQ(box->font().bold(), !b.input);
     }

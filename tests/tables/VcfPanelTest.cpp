@@ -100,7 +100,7 @@ TEST_F(VcfPanelTest, CaptionsFontsAndColoursAreAsDesigned)
     }
 
     const QFont form1 = Find<QLabel>("lblVCFFORM1")->font();
-    EXPECT_EQ(form1.family(), "MS Sans Serif");
+    EXPECT_EQ(form1.family(), DesignFamily("MS Sans Serif"));
     EXPECT_EQ(form1.pointSizeF(), 12.0);
     EXPECT_TRUE(form1.bold() && form1.underline());
     const QFont form2 = Find<QLabel>("lblVCFFORM2")->font();
@@ -128,7 +128,7 @@ TEST_F(VcfPanelTest, CaptionsFontsAndColoursAreAsDesigned)
         EXPECT_EQ(TabStop(b.name), b.input);
         EXPECT_EQ(box->palette().color(QPalette::Base), b.input ? kYellow : kResultGrey);
         EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        EXPECT_EQ(box->font().family(), "MS Sans Serif");
+        EXPECT_EQ(box->font().family(), DesignFamily("MS Sans Serif"));
         EXPECT_EQ(box->font().pointSizeF(), 9.75);
         EXPECT_EQ(box->font().bold(), !b.input);
     }

@@ -1,0 +1,33 @@
+#include "ui/Look.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+namespace zelvo::test {
+namespace {
+
+// A design family is named by the installed family Qt would draw it in anyway, so the look is
+// the same and Qt goes straight to the font.
+TEST(LookTest, DesignFontsAreDrawnInTheFamilyQtWouldSubstitute)
+{
+    using namespace ui;
+    const QStringList installed = QFontDatabase::families();
+    for (const char* family : {"MS Sans Serif", "Arial", "Arial Narrow", "Georgia", "Terminal"}) {
+        for (int style : {int(Plain), int(Bold), Bold | Italic}) {
+            SCOPED_TRACE(std::string(family) + " style " + std::to_string(style));
+            const QFont design = DesignFont(family, 9.75, style);
+            QFont named(family);
+            named.setPointSizeF(9.75);
+            named.setBold(style & Bold);
+            named.setItalic(style & Italic);
+            EXPECT_TRUE(installed.contains(design.family(), Qt::CaseInsensitive)) << design.family().toStdString();
+            EXPECT_EQ(QFontInfo(design).family(), QFontInfo(named).family());
+            EXPECT_EQ(QFontInfo(design).styleName(), QFontInfo(named).styleName());
+        }
+    }
+    EXPECT_EQ(DesignFont("No Such Family", 8).family(), "No Such Family");
+}
+
+}  // namespace
+}  // namespace zelvo::test
