@@ -119,6 +119,9 @@ frmOptions::frmOptions(timecalc::Clock clock, QWidget* parent) : QWidget(parent)
 {
     setObjectName("frmOptions");
     setWindowTitle("Zelvo Calculator");
+    // The design's window font; every control names its own, but a control that lays out text
+    // as it is made (the address box) would otherwise load the desktop's face only to drop it.
+    setFont(DesignFont("MS Sans Serif", 8.25));
     SetBackground(this, kWindowColour);
     setFixedSize(ToPixels(kClientArea).size());
 
