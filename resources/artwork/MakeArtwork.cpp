@@ -43,57 +43,61 @@ void PaintDrop(QPainter& p, const QRectF& r)
     p.drawPath(Drop(r));
 }
 
+// A picture of the given size on its ground, painted with antialiasing.
+template <typename Paint>
+QPixmap Drawn(QSize size, const QColor& ground, Paint paint)
+{
+    QPixmap pixmap(size);
+    pixmap.fill(ground);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    paint(p);
+    p.end();
+    return pixmap;
+}
+
 // On the window's colour, where the header shows it.
 QPixmap Logo()
 {
-    QPixmap pixmap(275, 42);
-    pixmap.fill(QColor(255, 192, 128));
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    PaintDrop(p, QRectF(6, 3, 24, 36));
-    p.setPen(QColor(10, 30, 70));
-    p.setFont(DesignFont("Georgia", 20, zelvo::ui::Bold | zelvo::ui::Italic));
-    p.drawText(QRectF(38, 0, 120, 42), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zelvo"));
-    p.setFont(DesignFont("Arial", 8));
-    p.drawText(QRectF(140, 4, 132, 36), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-               QStringLiteral("Petroleum Measurement\nand Inspection"));
-    return pixmap;
+    return Drawn(zelvo::shell::kLogoSize, QColor(255, 192, 128), [](QPainter& p) {
+        PaintDrop(p, QRectF(6, 3, 24, 36));
+        p.setPen(QColor(10, 30, 70));
+        p.setFont(DesignFont("Georgia", 20, zelvo::ui::Bold | zelvo::ui::Italic));
+        p.drawText(QRectF(38, 0, 120, 42), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zelvo"));
+        p.setFont(DesignFont("Arial", 8));
+        p.drawText(QRectF(140, 4, 132, 36), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
+                   QStringLiteral("Petroleum Measurement\nand Inspection"));
+    });
 }
 
 QPixmap Mark()
 {
-    QPixmap pixmap(119, 141);
-    pixmap.fill(Qt::white);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    // A hexagonal seal: the maker's own quality mark.
-    QPolygonF hexagon;
-    for (int i = 0; i < 6; ++i) {
-        const double a = (60.0 * i - 90.0) * 3.14159265358979 / 180.0;
-        hexagon << QPointF(59.5 + 52 * std::cos(a), 62 + 52 * std::sin(a));
-    }
-    p.setPen(QPen(QColor(0, 110, 80), 5));
-    p.setBrush(QColor(225, 245, 235));
-    p.drawPolygon(hexagon);
-    p.setPen(QPen(QColor(0, 110, 80), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(36, 62), QPointF(53, 80), QPointF(84, 44)}));
-    p.setPen(QColor(0, 80, 60));
-    p.setFont(DesignFont("Arial", 9, zelvo::ui::Bold));
-    p.drawText(QRectF(0, 118, 119, 22), Qt::AlignCenter, QStringLiteral("QUALITY CHECKED"));
-    return pixmap;
+    return Drawn(zelvo::shell::kMarkSize, Qt::white, [](QPainter& p) {
+        // A hexagonal seal: the maker's own quality mark.
+        QPolygonF hexagon;
+        for (int i = 0; i < 6; ++i) {
+            const double a = (60.0 * i - 90.0) * 3.14159265358979 / 180.0;
+            hexagon << QPointF(59.5 + 52 * std::cos(a), 62 + 52 * std::sin(a));
+        }
+        p.setPen(QPen(QColor(0, 110, 80), 5));
+        p.setBrush(QColor(225, 245, 235));
+        p.drawPolygon(hexagon);
+        p.setPen(QPen(QColor(0, 110, 80), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(36, 62), QPointF(53, 80), QPointF(84, 44)}));
+        p.setPen(QColor(0, 80, 60));
+        p.setFont(DesignFont("Arial", 9, zelvo::ui::Bold));
+        p.drawText(QRectF(0, 118, 119, 22), Qt::AlignCenter, QStringLiteral("QUALITY CHECKED"));
+    });
 }
 
 QPixmap Icon()
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    PaintDrop(p, QRectF(6, 1, 20, 30));
-    p.setPen(Qt::white);
-    p.setFont(DesignFont("Arial", 10, zelvo::ui::Bold));
-    p.drawText(QRectF(6, 10, 20, 20), Qt::AlignCenter, QStringLiteral("Z"));
-    return pixmap;
+    return Drawn(zelvo::shell::kIconSize, Qt::transparent, [](QPainter& p) {
+        PaintDrop(p, QRectF(6, 1, 20, 30));
+        p.setPen(Qt::white);
+        p.setFont(DesignFont("Arial", 10, zelvo::ui::Bold));
+        p.drawText(QRectF(6, 10, 20, 20), Qt::AlignCenter, QStringLiteral("Z"));
+    });
 }
 
 }  // namespace
@@ -111,20 +115,18 @@ int main(int argc, char* argv[])
     const struct {
         const char* file;
         QPixmap pixmap;
-        QSize size;
     } artwork[] = {
-        {kLogoFile, Logo(), kLogoSize},
-        {kMarkFile, Mark(), kMarkSize},
-        {kIconFile, Icon(), kIconSize},
+        {kLogoFile, Logo()},
+        {kMarkFile, Mark()},
+        {kIconFile, Icon()},
     };
     const QString folder = QString::fromLocal8Bit(argv[1]);
     int failures = 0;
-    for (const auto& [file, pixmap, size] : artwork) {
+    for (const auto& [file, pixmap] : artwork) {
         const QString path = folder + '/' + QString::fromLatin1(file);
         const QImage image = pixmap.toImage();
-        const bool ok = image.size() == size && image.save(path, "PNG") &&
-                        QImage(path).convertToFormat(image.format()) == image;
-        std::printf("%-24s %s %d x %d\n", file, ok ? "ok  " : "FAIL", size.width(), size.height());
+        const bool ok = image.save(path, "PNG") && QImage(path).convertToFormat(image.format()) == image;
+        std::printf("%-24s %s %d x %d\n", file, ok ? "ok  " : "FAIL", image.width(), image.height());
         failures += ok ? 0 : 1;
     }
     return failures == 0 ? 0 : 1;

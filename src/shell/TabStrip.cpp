@@ -35,11 +35,16 @@ int TabStrip::addTab(const QString& caption, const QString& toolTip)
 {
     captions_ << caption;
     toolTips_ << toolTip;
-    widths_ << fontMetrics().horizontalAdvance(caption) + 2 * kPadding;
+    widths_ << TabWidth(caption);
     if (current_ < 0)
         current_ = 0;
     Layout();
     return captions_.size() - 1;
+}
+
+int TabStrip::TabWidth(const QString& caption) const
+{
+    return fontMetrics().horizontalAdvance(caption) + 2 * kPadding;
 }
 
 int TabStrip::rowHeight() const
@@ -127,7 +132,7 @@ bool TabStrip::event(QEvent* event)
     }
     if (event->type() == QEvent::FontChange) {
         for (int i = 0; i < captions_.size(); ++i)
-            widths_[i] = fontMetrics().horizontalAdvance(captions_[i]) + 2 * kPadding;
+            widths_[i] = TabWidth(captions_[i]);
         Layout();
     }
     return QWidget::event(event);

@@ -41,6 +41,7 @@ protected:
 private:
     void Layout();
     int TabAt(const QPoint& pos) const;
+    int TabWidth(const QString& caption) const;  // the caption's natural tab width
 
     QStringList captions_;
     QList<int> widths_;  // each caption's natural tab width, measured once per font

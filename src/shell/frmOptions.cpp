@@ -225,38 +225,37 @@ void frmOptions::BuildTabStrip(const Clock& clock)
     picOptions_.assign(kPanelCount, nullptr);
     standIns_.assign(kPanelCount, nullptr);
     for (int i = 0; i < kPanelCount; ++i) {
-        if (kPanels[i].depth == 0) {
+        if (kPanels[i].depth == 0)
             BuildPanel(i);
-            continue;
-        }
-        auto* standIn = new Panel(this);
-        standIn->setObjectName(QStringLiteral("picOptions_%1").arg(i));
-        Place(standIn, {480, 2760, kPanels[i].width, kPanels[i].height});
-        standIn->setVisible(kPanels[i].visible);
-        standIns_[i] = standIn;
+        else
+            standIns_[i] = Placed(new Panel(this), i);
     }
     connect(tbsOptions_, &TabStrip::currentChanged, this, &frmOptions::tbsOptions_Click);
 }
 
-void frmOptions::BuildPanel(int i)
+Panel* frmOptions::Placed(Panel* panel, int i)
 {
-    Panel* panel = kPanels[i].factory(context_, this);
     panel->setObjectName(QStringLiteral("picOptions_%1").arg(i));
-    connect(this, &frmOptions::PanelsSwitched, panel, &Panel::PanelsSwitched);
     Place(panel, {480, 2760, kPanels[i].width, kPanels[i].height});
     panel->setVisible(kPanels[i].visible);
-    picOptions_[i] = panel;
+    return panel;
+}
+
+void frmOptions::BuildPanel(int i)
+{
+    picOptions_[i] = Placed(kPanels[i].factory(context_, this), i);
+    connect(this, &frmOptions::PanelsSwitched, picOptions_[i], &Panel::PanelsSwitched);
 }
 
 QWidget* frmOptions::Stacked(int i) const
 {
-    return picOptions_[i] ? static_cast<QWidget*>(picOptions_[i]) : standIns_[i];
+    return picOptions_[i] ? picOptions_[i] : standIns_[i];
 }
 
-Panel* frmOptions::EnsurePanel(int i)
+void frmOptions::EnsurePanel(int i)
 {
     if (picOptions_[i])
-        return picOptions_[i];
+        return;
     QWidget* standIn = standIns_[i];
     const QObjectList before = children();
     BuildPanel(i);
@@ -276,21 +275,14 @@ Panel* frmOptions::EnsurePanel(int i)
         control->stackUnder(picOptions_[PanelAtDepth(0)]);
         control->setVisible(true);
     }
-    return panel;
-}
-
-void frmOptions::SetIconOnce()
-{
-    if (!windowIcon().isNull())
-        return;
-    setWindowIcon(WindowIcon());
 }
 
 bool frmOptions::event(QEvent* event)
 {
     if (event->type() == QEvent::Paint && !iconQueued_) {
         iconQueued_ = true;
-        QMetaObject::invokeMethod(this, &frmOptions::SetIconOnce, Qt::QueuedConnection);
+        // The icon is not needed for the first paint.
+        QMetaObject::invokeMethod(this, [this] { setWindowIcon(WindowIcon()); }, Qt::QueuedConnection);
     }
     return QWidget::event(event);
 }

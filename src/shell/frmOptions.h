@@ -47,15 +47,15 @@ private:
     void CentreOnceTheFrameIsKnown();
     void BuildHeader();
     void BuildTabStrip(const ui::Clock& clock);
+    ui::Panel* Placed(ui::Panel* panel, int i);  // named, placed and shown as panel i is designed
     void BuildPanel(int i);
-    ui::Panel* EnsurePanel(int i);  // panel i, built in its stand-in's place if it is not yet
+    void EnsurePanel(int i);        // builds panel i in its stand-in's place if it is not yet built
     QWidget* Stacked(int i) const;  // panel i, or what stands in for it until it is built
-    void SetIconOnce();
     bool Form_KeyDown(int keyCode, int shift);
 
     TabStrip* tbsOptions_ = nullptr;
     std::vector<ui::Panel*> picOptions_;
-    std::vector<QWidget*> standIns_;
+    std::vector<ui::Panel*> standIns_;
     ui::PanelContext context_;
     bool iconQueued_ = false;
     QPushButton* cmdCancel_ = nullptr;

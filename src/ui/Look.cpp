@@ -26,6 +26,15 @@ const DesignFamily kDesignFamilies[] = {
     {"Terminal", {"DejaVu Sans Mono", "Liberation Mono"}},
 };
 
+// The design family of that name, if it is one.
+const DesignFamily* FindDesignFamily(const QString& family)
+{
+    for (const DesignFamily& design : kDesignFamilies)
+        if (family.compare(QLatin1String(design.family), Qt::CaseInsensitive) == 0)
+            return &design;
+    return nullptr;
+}
+
 // The installed family a design family is drawn in: itself, else its first stand-in that is
 // installed. Qt would reach the same one through the substitutions, but only after asking the
 // system for a sorted list of fallbacks at every size and style, which made the first paint
@@ -36,13 +45,11 @@ QString InstalledFamily(const QString& family)
     if (const auto found = resolved.constFind(family); found != resolved.cend())
         return *found;
     const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [&](const QString& name) { return installed.contains(name, Qt::CaseInsensitive); };
     QString result = family;
-    for (const DesignFamily& design : kDesignFamilies) {
-        if (family.compare(QLatin1String(design.family), Qt::CaseInsensitive) != 0 ||
-            installed.contains(family, Qt::CaseInsensitive))
-            continue;
-        for (const char* standIn : design.standIns)
-            if (installed.contains(QLatin1String(standIn), Qt::CaseInsensitive)) {
+    if (const DesignFamily* design = FindDesignFamily(family); design && !isInstalled(family)) {
+        for (const char* standIn : design->standIns)
+            if (isInstalled(QLatin1String(standIn))) {
                 result = QLatin1String(standIn);
                 break;
             }
