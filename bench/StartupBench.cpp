@@ -4,7 +4,6 @@
 //   startup-bench window   the calculator window as main.cpp starts it
 // Prints the milliseconds and the peak resident memory in KiB; bench/startup.sh runs both kinds
 // many times in fresh processes, interleaved, and prints their ratios.
-#include "shell/FontPreload.h"
 #include "shell/frmOptions.h"
 #include "ui/Look.h"
 
@@ -18,7 +17,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -53,12 +51,7 @@ int main(int argc, char* argv[])
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::optional<zelvo::shell::FontPreload> fonts;
-    if (std::strcmp(argv[1], "window") == 0)
-        fonts.emplace();
     QApplication app(argc, argv);
-    if (fonts)
-        fonts->Wait();
     FirstPaint firstPaint(clock);
 
     std::unique_ptr<QWidget> window;

@@ -16,6 +16,7 @@
 #include <future>
 #include <memory>
 #include <random>
+#include <system_error>
 
 namespace zelvo::shell {
 
@@ -82,7 +83,12 @@ PictureRotation::PictureRotation(QWidget* window, RandomSource random)
     }
     // Only the front picture is seen until the first tick; it is decoded while the rest of the
     // window is built and taken when it is first shown. The others are decoded when first shown.
-    front_ = std::async(std::launch::async, DecodeImage, Resource(9), ShownSize(ImgGraphic_[9]));
+    try {
+        front_ = std::async(std::launch::async, DecodeImage, Resource(9), ShownSize(ImgGraphic_[9]));
+    } catch (const std::system_error&) {
+        // No thread to spare: it is decoded when first shown, which only takes longer.
+        front_ = std::async(std::launch::deferred, DecodeImage, Resource(9), ShownSize(ImgGraphic_[9]));
+    }
     ImgGraphic_[9]->installEventFilter(this);
 
     Timer1_ = new QTimer(this);

@@ -1,4 +1,3 @@
-#include "shell/FontPreload.h"
 #include "shell/frmOptions.h"
 #include "ui/Look.h"
 
@@ -6,9 +5,7 @@
 
 int main(int argc, char* argv[])
 {
-    zelvo::shell::FontPreload fonts;
     QApplication app(argc, argv);
-    fonts.Wait();
     zelvo::ui::InstallDesignLook();
     zelvo::shell::frmOptions window;
     window.Form_Load();
