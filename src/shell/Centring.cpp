@@ -14,13 +14,19 @@ TwipsPosition CentreOnScreen(float screenWidth, float screenHeight, float window
     return p;
 }
 
-QPoint CentredFramePosition(const QRect& screen, const QSize& client, const QMargins& frame)
+QPoint CentredFramePosition(const QRect& screen, const QRect& available, const QSize& client,
+                            const QMargins& frame)
 {
     constexpr float kTwips = ui::kTwipsPerPixel;
     const QSize outer = client.grownBy(frame);
     const TwipsPosition p = CentreOnScreen(float(screen.width()) * kTwips, float(screen.height()) * kTwips,
                                            float(outer.width()) * kTwips, float(outer.height()) * kTwips);
-    return screen.topLeft() + QPoint(qRound(p.left / kTwips), qRound(p.top / kTwips));
+    QPoint at = screen.topLeft() + QPoint(qRound(p.left / kTwips), qRound(p.top / kTwips));
+    if (outer.width() > available.width())
+        at.setX(available.left());
+    if (outer.height() > available.height())
+        at.setY(available.top());
+    return at;
 }
 
 }  // namespace zelvo::shell

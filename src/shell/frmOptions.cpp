@@ -291,7 +291,8 @@ void frmOptions::Form_Load()
 {
     loaded_ = true;
     const QRect frame = frameGeometry();
-    move(CentredFramePosition(QGuiApplication::primaryScreen()->geometry(), size(),
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    move(CentredFramePosition(screen->geometry(), screen->availableGeometry(), size(),
                               QMargins(geometry().left() - frame.left(), geometry().top() - frame.top(),
                                        frame.right() - geometry().right(), frame.bottom() - geometry().bottom())));
 }

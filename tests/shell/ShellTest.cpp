@@ -191,6 +191,23 @@ TEST_F(ShellTest, ExitAndEscCloseTheWindowWithoutAsking)
     EXPECT_TRUE(window->testAttribute(Qt::WA_QuitOnClose));
 }
 
+// The offscreen screen (800 x 600) is narrower than the window, and at twice the scale lower too
+// (a second run of the suite): the title bar and the left-hand boxes stay on the screen.
+TEST_F(ShellTest, TheLoadStepKeepsTheTitleBarAndLeftEdgeOnTheScreen)
+{
+    window->Form_Load();
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_GE(frame.left(), area.left());
+    EXPECT_GE(frame.top(), area.top());
+    if (frame.width() <= area.width()) {
+        EXPECT_LE(frame.right(), area.right());
+    }
+    if (frame.height() <= area.height()) {
+        EXPECT_LE(frame.bottom(), area.bottom());
+    }
+}
+
 TEST_F(ShellTest, NumbertestShowsTheSharedMessage)
 {
     ui::numbertest();
@@ -318,26 +335,40 @@ TEST(Centring, HalvesTheDifferenceInSinglePrecisionTwips)
     }
 }
 
-// The whole window is centred, frame and title bar included, once the frame is known.
+// The whole window is centred, frame and title bar included, once the frame is known; where it
+// does not fit the available area, its title bar and left edge stay on that area.
 TEST(Centring, PlacesTheFrameSoTheWholeWindowIsCentred)
 {
     struct Row {
         const char* name;
         QRect screen;
+        QRect available;
         QSize client;
         QMargins frame;
         QPoint at;
     };
+    const QRect sxga(0, 0, 1280, 1024);
     const Row rows[] = {
-        {"frame not yet known", {0, 0, 1280, 1024}, {995, 545}, {}, {143, 240}},
-        {"title bar and borders", {0, 0, 1280, 1024}, {995, 545}, {1, 20, 1, 1}, {142, 229}},
-        {"worked example", {0, 0, 1280, 960}, {1005, 560}, {1, 19, 1, 1}, {137, 190}},
-        {"screen right of another", {1920, 0, 1280, 1024}, {995, 545}, {1, 20, 1, 1}, {2062, 229}},
-        {"larger than the screen", {0, 0, 800, 500}, {995, 545}, {1, 20, 1, 1}, {-99, -33}},
+        {"frame not yet known", sxga, sxga, {995, 545}, {}, {143, 240}},
+        {"title bar and borders", sxga, sxga, {995, 545}, {1, 20, 1, 1}, {142, 229}},
+        {"task bar: centred on the whole screen", sxga, {0, 0, 1280, 984}, {995, 545}, {1, 20, 1, 1}, {142, 229}},
+        {"worked example", {0, 0, 1280, 960}, {0, 0, 1280, 960}, {1005, 560}, {1, 19, 1, 1}, {137, 190}},
+        {"screen right of another", {1920, 0, 1280, 1024}, {1920, 0, 1280, 1024}, {995, 545}, {1, 20, 1, 1},
+         {2062, 229}},
+        // 1366 x 768 at 150 %; a panel along the top.
+        {"wider than the area", {0, 0, 911, 512}, {0, 27, 911, 485}, {995, 425}, {1, 20, 1, 1}, {0, 33}},
+        {"taller than the area", {0, 0, 1280, 600}, {0, 30, 1280, 540}, {995, 545}, {1, 20, 1, 1}, {142, 30}},
+        {"larger in both, at 1x", {0, 0, 800, 500}, {0, 0, 800, 500}, {995, 545}, {1, 20, 1, 1}, {0, 0}},
+        // 1280 x 1024 at twice the scale, with a task bar at the bottom.
+        {"larger in both, at 2x", {0, 0, 640, 512}, {0, 0, 640, 492}, {995, 545}, {1, 20, 1, 1}, {0, 0}},
+        {"second screen with its own origin, at 2x", {1280, -256, 640, 512}, {1280, -232, 640, 488}, {995, 545},
+         {1, 20, 1, 1}, {1280, -232}},
+        {"second screen, only wider", {-1366, 0, 683, 768}, {-1366, 0, 683, 728}, {995, 545}, {1, 20, 1, 1},
+         {-1366, 101}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(shell::CentredFramePosition(r.screen, r.client, r.frame), r.at);
+        EXPECT_EQ(shell::CentredFramePosition(r.screen, r.available, r.client, r.frame), r.at);
     }
 }
 
