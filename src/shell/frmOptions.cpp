@@ -361,6 +361,10 @@ bool frmOptions::Form_KeyDown(int keyCode, int shift)
 
 bool frmOptions::eventFilter(QObject* watched, QEvent* event)
 {
+    // The second click of a double-click ending the program would lose everything typed: the
+    // reference document's Close button lies over Exit, and users double-click buttons.
+    if (event->type() == QEvent::MouseButtonDblClick && watched == cmdCancel_)
+        return true;
     if (event->type() != QEvent::KeyPress)
         return false;
     // A key nobody takes travels up the parents and passes this filter again at each; see it

@@ -489,6 +489,24 @@ TEST_F(PipeFlowPanelTest, ReferenceDocumentOpensOnTheWindowAndParks)
     EXPECT_EQ(document->verticalScrollBar()->value(), 40);
 }
 
+// Close lies over the window's Exit: the second click of a double-click on it lands on Exit, which
+// must not end the program; a single click on Exit still does.
+TEST_F(PipeFlowPanelTest, DoubleClickingCloseLeavesTheProgramRunning)
+{
+    Type(B(13), "59");
+    const QString typed = Text(B(13));
+    Click("Command1_2");
+    const QRect overlap = Find<QWidget>("CmdrtfPipeHclose")->geometry() & Find<QWidget>("cmdCancel")->geometry();
+    ASSERT_FALSE(overlap.isEmpty());
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, overlap.center());
+    EXPECT_TRUE(Parked("CmdrtfPipeHclose"));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Text(B(13)), typed);
+
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, overlap.center());
+    EXPECT_FALSE(window->isVisible());
+}
+
 TEST_F(PipeFlowPanelTest, ClickingIntoTheDocumentKeepsItOpenUntilTheFocusMovesOn)
 {
     auto* document = Find<QTextBrowser>("RtfPipeH");
