@@ -153,8 +153,14 @@ runtime::NumberFormat ProbeNumberFormat(const QLocale& locale)
     format.minusSign = ToStd(ReadableMinusSign(locale));
 
     // Qt alone decides what is a number, so typed texts read the same under every Qt version.
-    // Plain numbers are the exception only where Qt has just been seen to read them as we do.
-    const bool readPlain = QtReadsPlainNumbersAsWe(locale, symbols);
+    // Plain numbers are the exception only where Qt has just been seen to read them as we do,
+    // and only under Qt's default reading: an option such as RejectTrailingZeroesAfterDot
+    // refuses plain texts that our reader takes.
+    constexpr QLocale::NumberOptions kReadingOptions = QLocale::RejectGroupSeparator |
+                                                       QLocale::RejectLeadingZeroInExponent |
+                                                       QLocale::RejectTrailingZeroesAfterDot;
+    const bool readPlain =
+        !(locale.numberOptions() & kReadingOptions) && QtReadsPlainNumbersAsWe(locale, symbols);
     format.reader = [locale, symbols, readPlain](std::string_view text) -> std::optional<runtime::Number> {
         if (readPlain && IsPlainNumber(text, symbols.decimalPoint))
             return runtime::ReadByFormat(text, symbols);

@@ -278,22 +278,34 @@ TEST(LocaleNumbers, WriteTheLocaleDigitsAndGroups)
     }
 }
 
+QLocale WithOptions(QLocale locale, QLocale::NumberOptions options)
+{
+    locale.setNumberOptions(options);
+    return locale;
+}
+
+// Qt decides whatever number options the locale carries, for plain texts as for any other.
 TEST(LocaleNumbers, AgreeWithQtLocaleReading)
 {
-    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates),
-                               QLocale(QLocale::German, QLocale::Germany)};
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    const QLocale locales[] = {us, de, WithOptions(us, QLocale::RejectTrailingZeroesAfterDot),
+                               WithOptions(de, QLocale::RejectTrailingZeroesAfterDot),
+                               WithOptions(us, QLocale::RejectGroupSeparator | QLocale::RejectLeadingZeroInExponent)};
     const char* texts[] = {
         "1,234.5", "7,3",  "1,23",   " 12.5 ", "+3",     "-0.5",        ".5",    "5.",
         "1E+30",   "1e-5", "12abc",  "1.2.3",  "--1",    "",            "  ",    "1,234,567.25",
         "12,34",   "1,,234", ",123", "1,234.5e3", "1e",  "e5",          "0x10",  "1 234",
         "1.234,5", "7.3",  "-,5",    "1,234,5678", "0",  "-0",          "007",   "1.5E-3",
         "1,5e2",   "12.345.678", "+.5e+2", "- 5", "5-", "1e+",
+        "1.50",    "850.0", "1,50",  " 1.50",  "850,0",  "-2.500",      "1e05",  "1,234",
     };
     for (const QLocale& locale : locales) {
         const DefaultLocale pinned(locale);
         const auto format = CurrentNumberFormat();
         for (const char* text : texts) {
-            SCOPED_TRACE(locale.name().toStdString() + " \"" + text + "\"");
+            SCOPED_TRACE(locale.name().toStdString() + " options " + std::to_string(locale.numberOptions().toInt()) +
+                         " \"" + text + "\"");
             bool qtOk = false;
             const double qtValue = locale.toDouble(QString::fromLatin1(text), &qtOk);
             const auto ours = ParseNumber(text, format);
