@@ -252,6 +252,34 @@ TEST_P(KeyboardTest, TabEntersAnOptionGroupAtItsSelectedOption)
     }
 }
 
+// With the About panel open over a panel, Tab and Shift+Tab pass over the controls wholly under it.
+TEST_P(KeyboardTest, TabNeverLandsOnAControlUnderTheAboutPanel)
+{
+    const auto misplaced = [this](QWidget* control) -> QString {
+        QWidget* about = window->findChild<QWidget*>("PicAbout");
+        QWidget* top = TopOf(control, window.get());
+        if (!about || !control || top == about)
+            return {};
+        const QRect at(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+        if (about->geometry().contains(at))
+            return Named(control)->objectName() + " lies under the About panel";
+        // The window's own buttons (the About button the click left the focus on) are in view.
+        return top == control && window->rect().contains(at) ? QString() : Misplaced(control);
+    };
+    FocusWatch watch(misplaced);
+    for (int tab = 1; tab <= Strip()->count(); ++tab) {
+        SCOPED_TRACE(tab);
+        ClickTab(tab);
+        Click("CmdAbout");
+        for (int press = 0; press < 40; ++press) {
+            Key(press < 20 ? Qt::Key_Tab : Qt::Key_Backtab);
+            ASSERT_EQ(misplaced(QApplication::focusWidget()).toStdString(), "") << press;
+        }
+        Click("CmdAboutExit");
+    }
+    EXPECT_EQ(watch.faults.join('\n').toStdString(), "");
+}
+
 // A control sent off screen with the focus in it hands the focus on to one the user sees.
 TEST_P(KeyboardTest, ClosingTheAboutPanelOrTheReferenceDocumentMovesTheFocusIntoView)
 {
