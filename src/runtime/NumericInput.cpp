@@ -404,42 +404,58 @@ std::optional<Number> AcceptedNumber(std::string_view text, double value, const 
     return number;
 }
 
-double ReadLeadingNumber(std::string_view text)
+double ReadLeadingNumber(std::string_view text, const NumberFormat& format)
 {
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
+    char32_t zero = U'0';
+    if (DecodeUtf8(format.zeroDigit, zero) == 0)
+        zero = U'0';
+    // Each step takes its symbol off the front of `rest` only when it is there.
+    std::string_view rest = text;
+    const auto take = [&rest](std::string_view symbol) {
+        if (!StartsWith(rest, symbol))
+            return false;
+        rest.remove_prefix(symbol.size());
+        return true;
+    };
+    const auto takeDigit = [&rest, zero](std::string& digits) {
+        char32_t c = 0;
+        const std::size_t n = DecodeUtf8(rest, c);
+        const bool ascii = c >= U'0' && c <= U'9';
+        if (n == 0 || !(ascii || (c >= zero && c <= zero + 9)))
+            return false;
+        digits.push_back(static_cast<char>(ascii ? c : U'0' + (c - zero)));
+        rest.remove_prefix(n);
+        return true;
+    };
+    // The locale's own signs first: Qt writes some with a bidi mark before them ("\u061C-").
+    const auto takeSign = [&](bool& negative) {
+        negative = take(format.minusSign) || take("-");
+        return negative || take(format.plusSign) || take("+");
+    };
+
+    while (!rest.empty() && IsBlank(rest.front()))
+        rest.remove_prefix(1);
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    takeSign(negative);
     std::string mantissa;
+    while (takeDigit(mantissa)) {
+    }
     long long fractionDigits = 0;
-    while (i < text.size() && IsDigit(text[i]))
-        mantissa.push_back(text[i++]);
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && IsDigit(text[i])) {
-            mantissa.push_back(text[i++]);
+    if (take(format.decimalPoint) || take(".")) {
+        while (takeDigit(mantissa))
             ++fractionDigits;
-        }
     }
     if (mantissa.empty())
         return 0.0;
     long long exponent = 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
+    if (take(format.exponent) || take("e") || take("E")) {
         bool expNegative = false;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-            expNegative = text[j] == '-';
-            ++j;
+        takeSign(expNegative);
+        std::string digits;
+        while (takeDigit(digits)) {
         }
-        const std::size_t start = j;
-        while (j < text.size() && IsDigit(text[j]))
-            ++j;
-        if (j > start)  // an "E" without digits is not part of the number
-            exponent = ReadExponent(text.substr(start, j - start), expNegative);
+        // An exponent without digits is not part of the number.
+        exponent = ReadExponent(digits, expNegative);
     }
     // Out of range, the value is what IEEE rounding gives: ±infinity or a signed zero.
     double value = 0.0;

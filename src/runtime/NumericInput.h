@@ -53,10 +53,13 @@ std::optional<Number> ReadByFormat(std::string_view text, const NumberFormat& fo
 // is refused whatever the outside reader made of it.
 std::optional<Number> AcceptedNumber(std::string_view text, double value, const NumberFormat& format);
 
-// Second reading rule: the longest leading number with "." as separator, whatever the locale;
-// leading blanks skipped, 0 when the text does not begin with a number. Never fails; a number
-// beyond the double range reads as ±infinity (1e400) or zero (1e-400), which any range check refuses.
-double ReadLeadingNumber(std::string_view text);
+// Second reading rule: the longest leading number, leading blanks skipped, 0 when the text does
+// not begin with a number. It reads the format's decimal separator, digits, signs and exponent as
+// well as ".", ASCII digits, "-", "+", "e" and "E", so a box written under the format reads back as
+// the value shown; there is no grouping, so a group separator ends the number. Never fails; a
+// number beyond the double range reads as ±infinity (1e400) or zero (1e-400), which any range
+// check refuses.
+double ReadLeadingNumber(std::string_view text, const NumberFormat& format = {});
 
 // UTF-8 helpers shared with the display code: the code point at the start of `text` and its
 // length in bytes (0 when the text is empty or malformed there), and the UTF-8 of a code point.

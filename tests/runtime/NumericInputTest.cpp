@@ -317,5 +317,46 @@ TEST(ReadLeadingNumberTest, ReadsTheLongestLeadingNumber)
     }
 }
 
+// Under a locale the rule reads that locale's decimal separator and digits beside "." and ASCII
+// digits, so a box the program wrote reads back as the value shown; grouping still ends a number.
+TEST(ReadLeadingNumberTest, ReadsTheLocalesOwnForm)
+{
+    struct Row {
+        const char* text;
+        const NumberFormat* format;
+        double value;
+    };
+    const Row rows[] = {
+        {"7.084", &kEnUs, 7.084},
+        {"7,084", &kEnUs, 7.0},
+        {"7,084", &kDeDe, 7.084},
+        {"6,5", &kDeDe, 6.5},
+        {"7.084", &kDeDe, 7.084},  // "." is read as a decimal point under every locale
+        {"1.234,5", &kDeDe, 1.234},
+        {"6,5,1", &kDeDe, 6.5},
+        {",5kg", &kDeDe, 0.5},
+        {" -6,5", &kDeDe, -6.5},
+        {"6,5E-1", &kDeDe, 0.65},
+        {",", &kDeDe, 0.0},
+        {"\u0667\u066B\u0660\u0668\u0664", &kArEg, 7.084},
+        {"\u0666\u066B\u0665", &kArEg, 6.5},
+        {"\u0666.\u0665", &kArEg, 6.5},
+        {"6\u066B5", &kArEg, 6.5},
+        {"\u0666\u066C\u0665", &kArEg, 6.0},
+        {"\u061C-\u0666\u066B\u0665", &kArEg, -6.5},
+        {"-\u0666\u066B\u0665", &kArEg, -6.5},
+        {"\u061C+\u0666\u066B\u0665", &kArEg, 6.5},
+        {"\u0666\u066B\u0665\u0627\u0633\u0661", &kArEg, 65.0},
+        {"\u0666\u066B\u0665e-\u0661", &kArEg, 0.65},
+        {"\u0666\u066B\u0665\u0627\u0633", &kArEg, 6.5},
+        {"\u066B", &kArEg, 0.0},
+        {"\u061C\u0666", &kArEg, 0.0},  // a mark with no sign after it begins no number
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(ReadLeadingNumber(row.text, *row.format), row.value);
+    }
+}
+
 }  // namespace
 }  // namespace zelvo::runtime
