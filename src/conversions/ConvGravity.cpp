@@ -98,8 +98,9 @@ Outcome Conversions::Gravity(const ConvView& view, const NumberFormat& format)
             .Write(ConvBox(kPoundsPerGallon), ShowPounds(ApiLookup(t.APILbGalTbl, a), format));
     }
     case kPoundsPerGallon: {
-        // Read by the second rule: never fails, 0 when the text does not begin with a number.
-        const double pounds = runtime::ReadLeadingNumber(view.texts[kPoundsPerGallon]);
+        // Read by the second rule: never fails, 0 when the text does not begin with a number. It
+        // reads the locale's form, so the box converts back from what the program wrote there.
+        const double pounds = runtime::ReadLeadingNumber(view.texts[kPoundsPerGallon], format);
         if (!(pounds > 5.44 && pounds < 8.962))
             return Outcome::Refuse("Input API problem", "Lb/gall must be greater than 5.440 and less than 8.962",
                                    ConvBox(kPoundsPerGallon), Then::Focus);

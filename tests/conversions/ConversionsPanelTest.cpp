@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -442,7 +443,7 @@ TEST_F(ConversionsPanelGermanTest, ReadsAndWritesTheDecimalComma)
     Click("OptConvGrav");
     Enter(15, "7,3");
     Calculate();
-    EXPECT_EQ(Value(14), "36,80");  // the pounds box reads only the leading 7
+    EXPECT_EQ(Value(14), "29,90");
     Click("OptConvVol");
     Enter(3, "1234,5");
     Calculate();
@@ -450,6 +451,63 @@ TEST_F(ConversionsPanelGermanTest, ReadsAndWritesTheDecimalComma)
     EXPECT_EQ(Value(3), "1.235");
     EXPECT_TRUE(warnings.empty());
 }
+
+// The pounds-per-gallon box is read by its leading number; what the panel writes there, and what
+// a user types in the locale's own form, must read as the value it shows.
+struct GravityLocaleRow {
+    const char* name;
+    QLocale::Language language;
+    QLocale::Territory territory;
+    const char* density;
+    const char* api;
+    const char* pounds;
+    const char* typedPounds;  // 6.5
+    const char* densityOfTyped;
+    const char* apiOfTyped;
+};
+
+void PrintTo(const GravityLocaleRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class GravityRoundTrip : public ConversionsPanelTest, public ::testing::WithParamInterface<GravityLocaleRow> {
+protected:
+    GravityRoundTrip() { locale = QLocale(GetParam().language, GetParam().territory); }
+};
+
+TEST_P(GravityRoundTrip, ThePoundsBoxShownConvertsBackToTheSameApi)
+{
+    const GravityLocaleRow& row = GetParam();
+    Click("OptConvGrav");
+    Enter(13, QString::fromUtf8(row.density));
+    Calculate();
+    EXPECT_EQ(Value(14), QString::fromUtf8(row.api));
+    const QString shown = Value(15);
+    EXPECT_EQ(shown, QString::fromUtf8(row.pounds));
+
+    // The user types what the pounds box showed into it and converts from there.
+    Enter(15, shown);
+    Calculate();
+    EXPECT_EQ(Value(14), QString::fromUtf8(row.api));
+
+    Enter(15, QString::fromUtf8(row.typedPounds));
+    Calculate();
+    EXPECT_EQ(Value(13), QString::fromUtf8(row.densityOfTyped));
+    EXPECT_EQ(Value(14), QString::fromUtf8(row.apiOfTyped));
+    EXPECT_TRUE(warnings.empty());
+}
+
+const GravityLocaleRow kGravityLocaleRows[] = {
+    {"en_US", QLocale::English, QLocale::UnitedStates, "850.3", "34.82", "7.084", "6.5", "780.5", "49.73"},
+    {"de_DE", QLocale::German, QLocale::Germany, "850,3", "34,82", "7,084", "6,5", "780,5", "49,73"},
+    {"ar_EG", QLocale::Arabic, QLocale::Egypt, "\u0668\u0665\u0660\u066B\u0663", "\u0663\u0664\u066B\u0668\u0662",
+     "\u0667\u066B\u0660\u0668\u0664", "\u0666\u066B\u0665", "\u0667\u0668\u0660\u066B\u0665",
+     "\u0664\u0669\u066B\u0667\u0663"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, GravityRoundTrip, ::testing::ValuesIn(kGravityLocaleRows),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace zelvo::test
