@@ -28,6 +28,20 @@ double ValueOf(const runtime::ExactDecimal& exact)
     return std::strtod(text.c_str(), nullptr);
 }
 
+// ASCII digits or the format's own.
+bool HasDigit(const std::string& text, const NumberFormat& format)
+{
+    if (text.find_first_of("0123456789") != std::string::npos)
+        return true;
+    char32_t zero = U'0';
+    if (runtime::DecodeUtf8(format.zeroDigit, zero) == 0)
+        return false;
+    for (char32_t digit = zero; digit <= zero + 9; ++digit)
+        if (text.find(runtime::EncodeUtf8(digit)) != std::string::npos)
+            return true;
+    return false;
+}
+
 // A display pattern of the shapes the program uses: "#,##0.00##", "000.0", "######.0", "0".
 std::string ChoosePattern(Input& input)
 {
@@ -101,19 +115,28 @@ void CheckParseNumber(const std::uint8_t* data, std::size_t size)
 void CheckReadLeadingNumber(const std::uint8_t* data, std::size_t size)
 {
     Input input(data, size);
+    const NumberFormat& format = ChooseFormat(input);
     const std::string text = input.Rest();
-    const double value = runtime::ReadLeadingNumber(text);
-    const std::string where = Quoted(text);
+    const double value = runtime::ReadLeadingNumber(text, format);
+    const std::string where = Quoted(text).append(" under ").append(FormatName(format));
     if (std::isnan(value))
         Fail("the leading number is NaN", {where});
     // Neither a blank before nor a character after that no number holds changes the reading.
-    if (const double before = runtime::ReadLeadingNumber(std::string(1, ' ').append(text));
+    if (const double before = runtime::ReadLeadingNumber(std::string(1, ' ').append(text), format);
         !(before == value))
         Fail("a leading blank changes the leading number", {where});
-    if (const double after = runtime::ReadLeadingNumber(text + "#"); !(after == value))
+    if (const double after = runtime::ReadLeadingNumber(text + "#", format); !(after == value))
         Fail("a '#' after the text changes the leading number", {where});
-    if (value != 0.0 && text.find_first_of("0123456789") == std::string::npos)
+    if (value != 0.0 && !HasDigit(text, format))
         Fail("a text without digits has a leading number", {where});
+    // A box the program writes and reads back by this rule (pounds per gallon) shows the value the
+    // rule reads.
+    const std::string written = FormatDisplay(value, "###.000", format);
+    if (!written.empty()) {
+        const auto shown = ParseNumber(written, format);
+        if (!shown || !(runtime::ReadLeadingNumber(written, format) == shown->value))
+            Fail("a written text reads back as another leading number", {where, Shown(written)});
+    }
 }
 
 void CheckFormatDisplay(const std::uint8_t* data, std::size_t size)
