@@ -1,9 +1,11 @@
 // One mode-0 solve of each worked line, and the slowest: 206 kPa against a static head of
-// 205.94 kPa, which takes some 83,000 passes and must stay well under 200 ms.
+// 205.94 kPa, which takes some 83,000 passes and must stay well under 200 ms. Then two heads so
+// large that the losses cannot come within the tolerance, whose refusal must come as quickly.
 #include "pipeline/PipeFlowPress.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +25,16 @@ PipeHTexts Line(bool twoSections, std::vector<std::pair<int, std::string>> boxes
         t.txtPipeHText[3] = t.txtPipeHText[6] = t.txtPipeHText[9] = "0";
     for (auto& [i, text] : boxes)
         t.txtPipeHText[static_cast<std::size_t>(i)] = std::move(text);
+    return t;
+}
+
+// Every box of the grid and the common rows holds `common`; the head is in box 17.
+PipeHTexts Uniform(std::array<std::string, 3> diameters, const std::string& common, std::string head)
+{
+    PipeHTexts t{std::move(diameters), {}};
+    for (int i = 0; i <= 16; ++i)
+        t.txtPipeHText[static_cast<std::size_t>(i)] = common;
+    t.txtPipeHText[17] = std::move(head);
     return t;
 }
 
@@ -60,6 +72,17 @@ void NearStaticHead206kPa(benchmark::State& state)
 {
     Solve(state, Line(true, {{18, "206"}, {12, "10"}}));
 }
+// One section of 300 mm and 1000 m, the liquid and outlet as the panel starts.
+void Unsettled63000m(benchmark::State& state)
+{
+    PipeHTexts t = Line(false, {{17, "63000"}});
+    t.ComPipeHText[0] = "300";
+    Solve(state, t);
+}
+void UnsettledThreeWideSections(benchmark::State& state)
+{
+    Solve(state, Uniform({"1000000", "1000000", "1000000"}, "59", "1000000"));
+}
 
 BENCHMARK(OneSection500kPa)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TwoSections802kPa)->Unit(benchmark::kMicrosecond);
@@ -67,5 +90,7 @@ BENCHMARK(TwoSections80m)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TwoSections80mTwoLines)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NearStaticHead210kPa)->Unit(benchmark::kMillisecond);
 BENCHMARK(NearStaticHead206kPa)->Unit(benchmark::kMillisecond);
+BENCHMARK(Unsettled63000m)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnsettledThreeWideSections)->Unit(benchmark::kMillisecond);
 
 }  // namespace
