@@ -5,8 +5,10 @@
 #include "runtime/Display.h"
 #include "runtime/Rounding.h"
 
+#include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace zelvo::pipeline {
@@ -143,6 +145,46 @@ bool AllFinite(std::initializer_list<double> values)
             return false;
     return true;
 }
+
+// What a pass of the flow solve goes on from: the flow, the losses found at it and the regime
+// flags. Nothing else carries from one pass to the next.
+struct SolveState {
+    double flow;
+    double lossSum;
+    std::array<float, PipeFlowPress::kSections> regime;
+};
+
+// Bit for bit, so that the next pass is sure to be the same too.
+bool SameBits(const SolveState& a, const SolveState& b)
+{
+    if (std::bit_cast<std::uint64_t>(a.flow) != std::bit_cast<std::uint64_t>(b.flow) ||
+        std::bit_cast<std::uint64_t>(a.lossSum) != std::bit_cast<std::uint64_t>(b.lossSum))
+        return false;
+    for (std::size_t s = 0; s < a.regime.size(); ++s)
+        if (std::bit_cast<std::uint32_t>(a.regime[s]) != std::bit_cast<std::uint32_t>(b.regime[s]))
+            return false;
+    return true;
+}
+
+// Tells when the solve meets a state it has been in before: from there it goes round the same
+// states for ever. Each state is compared with the one kept at the last count of the form
+// 2^k - 1 (Brent's cycle finding), so a round is seen within a few of its lengths.
+class RoundWatch {
+public:
+    bool ComesBack(const SolveState& state)
+    {
+        if (seen_ > 0 && SameBits(state, kept_))
+            return true;
+        ++seen_;
+        if ((seen_ & (seen_ - 1)) == 0)
+            kept_ = state;
+        return false;
+    }
+
+private:
+    SolveState kept_{};
+    std::uint64_t seen_ = 0;
+};
 
 }  // namespace
 
@@ -387,11 +429,14 @@ Outcome PipeFlowPress::PipeHFlowCalc(const PipeHTexts& boxes, const NumberFormat
     PipeHLossSum = available + 0.00001;
     double q = 1000;
     solvePasses = 0;
+    // Where 1e-10 kPa lies below the resolution of the pressures, the flow ends up on one value or
+    // going round a few, and would only stop at the pass limit; a state met before stops it now.
+    RoundWatch watch;
     do {
         if (!(PipeHLossSum > 0) || !std::isfinite(PipeHLossSum))
             return Problem("The flow cannot be solved for these inputs: the fall of the line "
                            "outweighs its losses", given);
-        if (solvePasses == kMaxSolvePasses)
+        if (solvePasses == kMaxSolvePasses || watch.ComesBack({q, PipeHLossSum, PipeHRegime}))
             return Problem("The flow cannot be solved for these inputs: the calculation does "
                            "not settle", given);
         ++solvePasses;

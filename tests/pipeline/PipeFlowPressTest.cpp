@@ -684,7 +684,7 @@ TEST(Modes, ALineWithoutLengthOrFittingsHasNoFlowToSolve)
 }
 
 // A huge pressure: A + 0.00001 is A, yet at least one pass runs and what shows belongs to it;
-// where 1e-10 kPa lies below the resolution the solve stops at its pass limit with a message.
+// where 1e-10 kPa lies below the resolution the solve is refused with a message.
 TEST(Modes, HugePressures)
 {
     PipeFlowPress stale;
@@ -703,7 +703,39 @@ TEST(Modes, HugePressures)
     ASSERT_EQ(unsettled.messages.size(), 1u);
     EXPECT_EQ(unsettled.messages[0].title, "Input problem");
     EXPECT_EQ(unsettled.messages[0].box, Box(18));
-    EXPECT_EQ(m.solvePasses, PipeFlowPress::kMaxSolvePasses);
+}
+
+// Past some 5E+5 kPa available the losses can no longer come within 1e-10 kPa of it: the flow
+// settles on one value or goes round a few. The refusal comes as soon as a pass repeats, not
+// after the pass limit.
+TEST(Modes, ASolveThatGoesRoundIsRefusedAtOnce)
+{
+    const std::string unsettled = "The flow cannot be solved for these inputs: the calculation does not settle";
+    PipeHTexts wide = Design();
+    wide.ComPipeHText = {"1000000", "1000000", "1000000"};
+    for (int i = 0; i <= 16; ++i)
+        wide.txtPipeHText[static_cast<std::size_t>(i)] = "59";
+    PipeHTexts oneSection = Example1({{17, "63000"}});
+    oneSection.ComPipeHText[0] = "300";
+    struct Row {
+        const char* name;
+        PipeHTexts boxes;
+        int box;
+    };
+    const std::vector<Row> rows = {
+        {"StaysOnOneFlow", oneSection, 17},
+        {"AlternatesBetweenTwo", Set(wide, {{17, "1000000"}}), 17},
+        {"GoesRoundThree", Example2({{18, "1E+15"}}), 18},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PipeFlowPress m;
+        const Outcome out = m.PipeHFlowCalc(row.boxes, kEnUs);
+        EXPECT_TRUE(out.texts.empty());
+        ASSERT_EQ(out.messages.size(), 1u);
+        EXPECT_EQ(out.messages[0], (zelvo::runtime::Message{"Input problem", unsettled, Box(row.box), Then::FocusFirst}));
+        EXPECT_LT(m.solvePasses, 100);
+    }
 }
 
 }  // namespace
