@@ -156,6 +156,12 @@ void GuiTest::Key(int key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(target ? target : window.get(), static_cast<Qt::Key>(key), modifiers);
 }
 
+void GuiTest::Keys(const QString& text)
+{
+    QWidget* target = QApplication::focusWidget();
+    KeyClicks(target ? target : window.get(), text);
+}
+
 QString GuiTest::FocusName() const
 {
     QWidget* focus = QApplication::focusWidget();

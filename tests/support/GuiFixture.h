@@ -93,6 +93,8 @@ protected:
     // each panel is built the first time it is shown.
     void VisitEveryPanel();
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Types the text key by key into the control that has the focus (any characters).
+    void Keys(const QString& text);
     QString FocusName() const;
 
     // Each control is in its container at its designed place, and visible.

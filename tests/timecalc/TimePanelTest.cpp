@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <array>
@@ -252,6 +253,107 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleRow{"en_GB", QLocale(QLocale::English, QLocale::UnitedKingdom), "14/03/2026"},
                       LocaleRow{"de_DE", QLocale(QLocale::German, QLocale::Germany), "14.03.2026"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// ---- Typing a date or a time into the pickers.
+
+// The text with the invisible marks of a right-to-left locale dropped, as a keyboard types it.
+QString Unmarked(QString text)
+{
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    return text;
+}
+
+// The text as a failure shows it, the invisible marks made visible.
+std::string Visible(const QString& text)
+{
+    QString shown;
+    for (QChar c : text)
+        shown += c.category() == QChar::Other_Format ? QStringLiteral("<U+%1>").arg(c.unicode(), 4, 16) : QString(c);
+    return shown.toStdString();
+}
+
+// The ways a user writes a date in the locale: as its short date writes it (with a two-digit
+// year in some), as the picker shows it, with a one-digit and with a two-digit day and month, and
+// as digits alone; each with the locale's direction marks, as it writes them, and without, as a
+// keyboard types it.
+QStringList DateTexts(const QLocale& locale, const QString& shown, const QDate& date)
+{
+    const auto digitsOfDayAndMonth = [&](const char* day, const char* month) {
+        return QString(shown).replace(QRegularExpression("d+"), day).replace(QRegularExpression("M+"), month);
+    };
+    const QString twoDigits = digitsOfDayAndMonth("dd", "MM");
+    QString digitsAlone = twoDigits;
+    digitsAlone.removeIf([](QChar c) { return c != 'd' && c != 'M' && c != 'y'; });
+    QStringList texts;
+    for (const QString& format : {locale.dateFormat(QLocale::ShortFormat), shown, digitsOfDayAndMonth("d", "M"),
+                                  twoDigits, digitsAlone}) {
+        const QString text = locale.toString(date, format);
+        texts << text << Unmarked(text);
+    }
+    texts.removeDuplicates();
+    return texts;
+}
+
+// A time as the picker shows it, with a two-digit hour, as digits alone, and as the locale's
+// short time writes it where that is a 24-hour clock.
+QStringList TimeTexts(const QLocale& locale, const QTime& time)
+{
+    QStringList formats = {"H:mm", "HH:mm", "HHmm"};
+    const QString own = locale.timeFormat(QLocale::ShortFormat);
+    if (!own.contains('a', Qt::CaseInsensitive))
+        formats << own;
+    QStringList texts;
+    for (const QString& format : formats)
+        texts << Unmarked(locale.toString(time, format));
+    texts.removeDuplicates();
+    return texts;
+}
+
+class TimePanelTypingTest : public TimePanelTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    TimePanelTypingTest() { locale = QLocale(GetParam()); }
+
+    // Enters the picker as the Tab key does, types the text key by key and leaves with Tab.
+    void TypeInto(const char* picker, const QString& text)
+    {
+        Find<QWidget>("tbsOptions")->setFocus(Qt::OtherFocusReason);
+        Picker(picker)->setFocus(Qt::TabFocusReason);
+        Keys(text);
+        Key(Qt::Key_Tab);
+    }
+};
+
+// Typed with its separators, a field of one digit or of two moves on once: the picker moves on
+// by itself from a field typed in full, and the separator typed next must not move it again. A
+// year written with two digits is one from 1969 to 2068.
+TEST_P(TimePanelTypingTest, ADateOrTimeTypedAsTheLocaleWritesItIsTheOneHeld)
+{
+    ClickTab(5);
+    const QDate dates[] = {{2002, 8, 28}, {2003, 1, 5}, {1999, 12, 31}, {2026, 3, 9}, {1969, 1, 1}, {2068, 12, 31}};
+    for (const char* picker : {"DTPDate_0", "DTPDate_2"})
+        for (const QDate& date : dates)
+            for (const QString& text : DateTexts(locale, Picker(picker)->displayFormat(), date)) {
+                Picker(picker)->setDate(now.date);  // the present, as after every switch of tab
+                TypeInto(picker, text);
+                EXPECT_EQ(Held(picker), (WallTime{date, QTime(0, 0)})) << picker << " typed " << Visible(text);
+            }
+    const QTime times[] = {{9, 5}, {23, 59}, {0, 0}, {12, 30}};
+    for (const char* picker : {"DTPDate_1", "DTPDate_3"})
+        for (const QTime& time : times)
+            for (const QString& text : TimeTexts(locale, time)) {
+                Picker(picker)->setTime(QTime(17, 48));
+                TypeInto(picker, text);
+                const QTime held = Picker(picker)->time();
+                EXPECT_EQ(held.toString(Qt::ISODate).toStdString(), time.toString(Qt::ISODate).toStdString())
+                    << picker << " typed " << Visible(text);
+            }
+    EXPECT_TRUE(warnings.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, TimePanelTypingTest,
+                         ::testing::Values("en_US", "en_GB", "de_DE", "fr_FR", "ja_JP", "nl_NL", "ar_EG",
+                                           "ru_RU", "es_MX", "ko_KR", "fi_FI"),
+                         [](const ::testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
 
 TEST_F(TimePanelTest, MouseClickInOneWayOfGivingTheSpanEmptiesTheOther)
 {
