@@ -1,7 +1,7 @@
 #include "timecalc/TimePanel.h"
 
 #include "ui/Controls.h"
-#include "ui/Focus.h"
+#include "ui/PickerKeys.h"
 #include "ui/LocaleNumbers.h"
 #include "ui/Look.h"
 #include "ui/ShowOutcome.h"
@@ -85,7 +85,7 @@ Picker* Placed(Picker* picker, const QString& name, const Twips& at)
     Place(picker, at);
     picker->setFont(DesignFont("MS Sans Serif", 8.25));
     picker->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-    ArrowKeysMoveBetweenFields(picker);
+    InstallPickerKeys(picker);
     return picker;
 }
 

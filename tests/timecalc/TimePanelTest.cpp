@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 #include <array>
+#include <utility>
 #include <functional>
 #include <vector>
 
@@ -329,11 +330,15 @@ protected:
 TEST_P(TimePanelTypingTest, ADateOrTimeTypedAsTheLocaleWritesItIsTheOneHeld)
 {
     ClickTab(5);
-    const QDate dates[] = {{2002, 8, 28}, {2003, 1, 5}, {1999, 12, 31}, {2026, 3, 9}, {1969, 1, 1}, {2068, 12, 31}};
-    for (const char* picker : {"DTPDate_0", "DTPDate_2"})
+    const QDate dates[] = {{2002, 8, 28}, {2003, 1, 5}, {1999, 12, 31}, {2026, 3, 9},
+                           {1969, 1, 1},  {2068, 12, 31}, {2004, 2, 29}};
+    // The present, as after every switch of tab; the To picker holds a February, whose month is
+    // too short for some days typed before their month or year.
+    const std::pair<const char*, QDate> pickers[] = {{"DTPDate_0", now.date}, {"DTPDate_2", QDate(2026, 2, 14)}};
+    for (const auto& [picker, held] : pickers)
         for (const QDate& date : dates)
             for (const QString& text : DateTexts(locale, Picker(picker)->displayFormat(), date)) {
-                Picker(picker)->setDate(now.date);  // the present, as after every switch of tab
+                Picker(picker)->setDate(held);
                 TypeInto(picker, text);
                 EXPECT_EQ(Held(picker), (WallTime{date, QTime(0, 0)})) << picker << " typed " << Visible(text);
             }
