@@ -497,6 +497,11 @@ std::size_t DecodeUtf8(std::string_view text, char32_t& codePoint)
             return 0;
         codePoint = (codePoint << 6) | (next & 0x3F);
     }
+    // An overlong form ("\xF0\x80\x80\xB6" for "6"), a surrogate or a value beyond Unicode is
+    // malformed, not the character it seems to spell.
+    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < kShortest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return 0;
     return length;
 }
 

@@ -310,6 +310,8 @@ TEST(ReadLeadingNumberTest, ReadsTheLongestLeadingNumber)
         {"1e-400", 0.0},
         {"1e400", std::numeric_limits<double>::infinity()},
         {"-1e400", -std::numeric_limits<double>::infinity()},
+        {"\xF0\x80\x80\xB6", 0.0},  // an overlong "6" is no digit
+        {"6\xC0\xB5", 6.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
