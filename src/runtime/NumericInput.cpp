@@ -250,6 +250,21 @@ const SymbolTable& SymbolsOf(const NumberFormat& format)
     return cached->table;
 }
 
+// The digit at the front of `text`, ASCII or the locale's own (`zero` to `zero` + 9), as an ASCII
+// digit; its length in bytes, 0 when the text does not begin with a digit.
+std::size_t DigitAt(std::string_view text, char32_t zero, char& ascii)
+{
+    char32_t c = 0;
+    const std::size_t n = DecodeUtf8(text, c);
+    if (n != 0 && c >= U'0' && c <= U'9')
+        ascii = static_cast<char>(c);
+    else if (n != 0 && c >= zero && c <= zero + 9)
+        ascii = static_cast<char>('0' + (c - zero));
+    else
+        return 0;
+    return n;
+}
+
 // The text in ASCII: "-"/"+" signs, digits, "," where a group separator stood, "." and "e".
 // Blanks around it are dropped; nothing else is taken.
 std::optional<std::string> Canonical(std::string_view text, const NumberFormat& format)
@@ -270,16 +285,11 @@ std::optional<std::string> Canonical(std::string_view text, const NumberFormat& 
             rest.remove_prefix(symbol->text.size());
             continue;
         }
-        char32_t c = 0;
-        const std::size_t n = DecodeUtf8(rest, c);
-        if (n == 0)  // malformed UTF-8: no number, and no step forward to loop on
+        char digit = 0;
+        const std::size_t n = DigitAt(rest, zero, digit);
+        if (n == 0)  // neither a symbol nor a digit (malformed UTF-8 included): no number
             return std::nullopt;
-        if (c >= U'0' && c <= U'9')
-            out.push_back(static_cast<char>(c));
-        else if (c >= zero && c <= zero + 9)
-            out.push_back(static_cast<char>('0' + (c - zero)));
-        else
-            return std::nullopt;
+        out.push_back(digit);
         rest.remove_prefix(n);
     }
     return out;
@@ -406,9 +416,7 @@ std::optional<Number> AcceptedNumber(std::string_view text, double value, const 
 
 double ReadLeadingNumber(std::string_view text, const NumberFormat& format)
 {
-    char32_t zero = U'0';
-    if (DecodeUtf8(format.zeroDigit, zero) == 0)
-        zero = U'0';
+    const char32_t zero = SymbolsOf(format).zero;
     // Each step takes its symbol off the front of `rest` only when it is there.
     std::string_view rest = text;
     const auto take = [&rest](std::string_view symbol) {
@@ -418,12 +426,11 @@ double ReadLeadingNumber(std::string_view text, const NumberFormat& format)
         return true;
     };
     const auto takeDigit = [&rest, zero](std::string& digits) {
-        char32_t c = 0;
-        const std::size_t n = DecodeUtf8(rest, c);
-        const bool ascii = c >= U'0' && c <= U'9';
-        if (n == 0 || !(ascii || (c >= zero && c <= zero + 9)))
+        char digit = 0;
+        const std::size_t n = DigitAt(rest, zero, digit);
+        if (n == 0)
             return false;
-        digits.push_back(static_cast<char>(ascii ? c : U'0' + (c - zero)));
+        digits.push_back(digit);
         rest.remove_prefix(n);
         return true;
     };

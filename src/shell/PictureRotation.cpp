@@ -83,11 +83,14 @@ PictureRotation::PictureRotation(QWidget* window, RandomSource random)
     }
     // Only the front picture is seen until the first tick; it is decoded while the rest of the
     // window is built and taken when it is first shown. The others are decoded when first shown.
+    const auto decode = [resource = Resource(9), size = ShownSize(ImgGraphic_[9])] {
+        return DecodeImage(resource, size);
+    };
     try {
-        front_ = std::async(std::launch::async, DecodeImage, Resource(9), ShownSize(ImgGraphic_[9]));
+        front_ = std::async(std::launch::async, decode);
     } catch (const std::system_error&) {
         // No thread to spare: it is decoded when first shown, which only takes longer.
-        front_ = std::async(std::launch::deferred, DecodeImage, Resource(9), ShownSize(ImgGraphic_[9]));
+        front_ = std::async(std::launch::deferred, decode);
     }
     ImgGraphic_[9]->installEventFilter(this);
 
