@@ -56,7 +56,8 @@ std::optional<Number> AcceptedNumber(std::string_view text, double value, const 
 // Second reading rule: the longest leading number, leading blanks skipped, 0 when the text does
 // not begin with a number. It reads the format's decimal separator, digits, signs and exponent as
 // well as ".", ASCII digits, "-", "+", "e" and "E", so a box written under the format reads back as
-// the value shown; there is no grouping, so a group separator ends the number. Never fails; a
+// the value shown. There is no grouping: a group separator ends the number, except ".", which is
+// a decimal point under every format (under de_DE "7.084" reads 7.084). Never fails; a
 // number beyond the double range reads as ±infinity (1e400) or zero (1e-400), which any range
 // check refuses.
 double ReadLeadingNumber(std::string_view text, const NumberFormat& format = {});
