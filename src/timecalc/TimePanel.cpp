@@ -85,7 +85,6 @@ Picker* Placed(Picker* picker, const QString& name, const Twips& at)
     Place(picker, at);
     picker->setFont(DesignFont("MS Sans Serif", 8.25));
     picker->setDateRange(QDate(1601, 1, 1), QDate(9999, 12, 31));
-    InstallPickerKeys(picker);
     return picker;
 }
 
@@ -115,13 +114,13 @@ void TimePanel::Build()
         SetPicker(button, kDesignDate, kMidnight);
         NoTabStop(button);
 
-        auto* date = Placed(new QDateEdit(frame), QStringLiteral("DTPDate_%1").arg(end.datePicker),
+        auto* date = Placed(MakeDatePicker(frame), QStringLiteral("DTPDate_%1").arg(end.datePicker),
                             kDatePickerAt);
         date->setDisplayFormat(dateFormat);
         SetPicker(date, kDesignDate, kMidnight);
         DTPDate_[end.datePicker] = date;
 
-        auto* time = Placed(new QTimeEdit(frame), QStringLiteral("DTPDate_%1").arg(end.timePicker),
+        auto* time = Placed(MakeTimePicker(frame), QStringLiteral("DTPDate_%1").arg(end.timePicker),
                             kTimePickerAt);
         time->setDisplayFormat(QStringLiteral("H:mm"));
         time->setTime(kDesignTime);

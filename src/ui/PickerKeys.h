@@ -1,14 +1,21 @@
 #pragma once
 
-class QDateTimeEdit;
+class QDateEdit;
+class QTimeEdit;
+class QWidget;
 
 namespace zelvo::ui {
 
-// A date or time typed as the user's locale writes it is the one the picker holds. The Left and
-// Right keys move between the picker's fields and stop at its first and last; a separator ends a
-// field as Right does (once, after a field the picker left by itself); a year typed with two
-// digits is one from 1969 to 2068; and a day is never cut down to the month held while it is
-// typed. The Tab key is the window's and leaves the picker.
-void InstallPickerKeys(QDateTimeEdit* picker);
+// Date and time pickers that take a date or time typed as the user's locale writes it. The Left
+// and Right keys move between the fields and stop at the first and last; a separator ends a field
+// as Right does (once, after a field the picker left by itself). The Tab key is the window's.
+//
+// A date picker holds, once the user leaves it (the focus goes to another control of the window,
+// or Enter), the date it held on entering with every field the user gave: typed (a year of two
+// digits is one from 1969 to 2068), stepped (keys, wheel, spin buttons: the value then shown), or
+// pasted as a whole date. A day the resulting month lacks becomes its last day. Another window in
+// between, or a click into the picker, is not leaving.
+QDateEdit* MakeDatePicker(QWidget* parent);
+QTimeEdit* MakeTimePicker(QWidget* parent);
 
 }  // namespace zelvo::ui
