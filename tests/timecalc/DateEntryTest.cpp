@@ -123,15 +123,24 @@ protected:
     }
 
     // The arrow keys move between the fields, as a user finds one.
+    void MoveTo(QDateTimeEdit* picker, int field)
+    {
+        for (int presses = 0; presses < 6 && picker->currentSectionIndex() != field; ++presses)
+            QTest::keyClick(Window(), picker->currentSectionIndex() < field ? Qt::Key_Right : Qt::Key_Left);
+        ASSERT_EQ(picker->currentSectionIndex(), field);
+    }
     void MoveTo(Section field)
     {
-        QDateTimeEdit* picker = Picker();
-        int target = 0;
-        while (target < picker->sectionCount() && picker->sectionAt(target) != field)
-            ++target;
-        for (int presses = 0; presses < 6 && picker->currentSectionIndex() != target; ++presses)
-            QTest::keyClick(Window(), picker->currentSectionIndex() < target ? Qt::Key_Right : Qt::Key_Left);
-        ASSERT_EQ(picker->currentSection(), field);
+        int index = 0;
+        while (index < Picker()->sectionCount() && Picker()->sectionAt(index) != field)
+            ++index;
+        MoveTo(Picker(), index);
+    }
+
+    void ClickAt(const char* name)
+    {
+        auto* control = Find<QWidget>(name);
+        QTest::mouseClick(Window(), Qt::LeftButton, {}, control->mapTo(window.get(), control->rect().center()));
     }
 
     // A point of the window over the field's text, found as the text box places its cursor.
@@ -214,11 +223,7 @@ protected:
         switch (leave) {
         case Leave::Tab: QTest::keyClick(Window(), Qt::Key_Tab); break;
         case Leave::Enter: QTest::keyClick(Window(), Qt::Key_Return); break;
-        case Leave::ClickElsewhere: {
-            QWidget* box = Find<QWidget>("TxtDate_5");
-            QTest::mouseClick(Window(), Qt::LeftButton, {}, box->mapTo(window.get(), box->rect().center()));
-            break;
-        }
+        case Leave::ClickElsewhere: ClickAt("TxtDate_5"); break;
         }
     }
 };
@@ -242,6 +247,9 @@ TEST_P(DateEntryTest, TheDateHeldIsTheOneEnteredWithEveryFieldTheUserGave)
         {"another window after a day of 31", {2026, 2, 14},
          {Into(kDay, "31"), Away(), Into(kMonth, "03")}, {2026, 3, 31}},
         // Clicks into the picker itself.
+        {"click and double-click the month of February", {2026, 2, 14},
+         {Into(kDay, "31"), ClickOn(kMonth), DoubleClickOn(kMonth), Typed("03"), DoubleClickOn(kYear), Typed("2026")},
+         {2026, 3, 31}},
         {"click and double-click the month", {2026, 11, 14},
          {Into(kDay, "31"), ClickOn(kMonth), DoubleClickOn(kMonth), Typed("10"), DoubleClickOn(kYear), Typed("2026")},
          {2026, 10, 31}},
@@ -286,6 +294,51 @@ TEST_P(DateEntryTest, TheDateHeldIsTheOneEnteredWithEveryFieldTheUserGave)
         EXPECT_EQ(Picker()->date(), row.given) << Picker()->date().toString(Qt::ISODate).toStdString();
     }
     EXPECT_TRUE(warnings.empty());
+}
+
+// However many digits are typed into a field, the picker holds a date or time it can show, and
+// counting them overflows nothing (the sanitized build checks).
+TEST_P(DateEntryTest, ALongRunOfDigitsInAnyFieldOfAnyPicker)
+{
+    ClickTab(5);
+    for (const char* name : {"DTPDate_0", "DTPDate_1", "DTPDate_2", "DTPDate_3"}) {
+        QDateTimeEdit* picker = Find<QDateTimeEdit>(name);
+        for (int field = 0; field < picker->sectionCount(); ++field) {
+            SCOPED_TRACE(testing::Message() << name << " field " << field);
+            ClickAt(name);
+            ASSERT_EQ(QApplication::focusWidget(), picker);
+            MoveTo(picker, field);
+            TypeKeys(Digits("12345678901234"));
+            QTest::keyClick(Window(), Qt::Key_Tab);
+            EXPECT_TRUE(picker->dateTime().isValid());
+            EXPECT_EQ(picker->text(), locale.toString(picker->dateTime(), picker->displayFormat()));
+        }
+    }
+}
+
+// The window is destroyed with the focus in a date picker begun, or on a calendar button once
+// used: nothing may run on a picker that is going (the sanitized build checks).
+TEST_P(DateEntryTest, TheWindowGoesWithTheFocusInADatePicker)
+{
+    ClickTab(5);
+    ClickAt("DTPDate_0");
+    TypeKeys(Digits("3"));
+    window.reset();
+}
+
+TEST_P(DateEntryTest, TheWindowGoesWithTheFocusOnACalendarButton)
+{
+    ClickTab(5);
+    ClickAt("DTPDateSet2");
+    QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Return);
+    ClickTab(2);
+    ClickTab(5);
+    ClickAt("DTPDateSet2");
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    ClickAt("CmdAbout");
+    ClickAt("cmdCancel");
+    EXPECT_FALSE(window->isVisible());
+    window.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, DateEntryTest, ::testing::Values("de_DE", "en_US", "en_GB", "sv_SE", "ar_EG"),
