@@ -20,9 +20,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleHints>
+#include <QWindow>
 
 namespace zelvo::shell {
 
@@ -146,7 +149,8 @@ frmOptions::frmOptions(timecalc::Clock clock, QWidget* parent) : QWidget(parent)
 
     picOptions_[PanelAtDepth(0)]->FocusFirstInput();
 
-    // Key preview: the window sees every key before the control that has the focus.
+    // Key preview: the window sees every key before the control that has the focus; and Exit's
+    // guard sees every click before the toolkit hands it to a control.
     qApp->installEventFilter(this);
 }
 
@@ -361,9 +365,7 @@ bool frmOptions::Form_KeyDown(int keyCode, int shift)
 
 bool frmOptions::eventFilter(QObject* watched, QEvent* event)
 {
-    // The second click of a double-click ending the program would lose everything typed: the
-    // reference document's Close button lies over Exit, and users double-click buttons.
-    if (event->type() == QEvent::MouseButtonDblClick && watched == cmdCancel_)
+    if (ExitGuard(watched, event))
         return true;
     if (event->type() != QEvent::KeyPress)
         return false;
@@ -392,6 +394,47 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return Form_KeyDown(keyCode, shift);
+}
+
+// Things lie over Exit at times (the reference document's Close button, a calendar, a message),
+// and users double-click buttons: the click that closes one must not be followed by a second that
+// ends the program and loses everything typed. The presses are caught where the window system
+// delivers them, at a top-level window, before the toolkit gives the focus to the control under
+// the pointer (filters on the control itself come too late for that): a press ignored here
+// leaves the focus where it was, so a Space or Enter typed next cannot press Exit either.
+bool frmOptions::ExitGuard(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (!watched->isWindowType()
+        || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+            && type != QEvent::MouseButtonRelease))
+        return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonRelease) {
+        if (!(exitSwallowed_ & mouse->button()))
+            return false;
+        exitSwallowed_ &= ~mouse->button();
+        return true;
+    }
+    const QPoint global = mouse->globalPosition().toPoint();
+    if (!QRect(cmdCancel_->mapToGlobal(QPoint(0, 0)), cmdCancel_->size()).contains(global))
+        return false;
+    // At another window (a message, a calendar) or while a popup is open, the press goes to what
+    // lies over Exit. A popup it closes may replay it to this window at once, with the same time:
+    // the guard holds that off too.
+    const bool toExit = watched == windowHandle() && !QApplication::activePopupWidget()
+                        && childAt(mapFromGlobal(global)) == cmdCancel_;
+    const quint64 at = mouse->timestamp();
+    const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (toExit && !(exitShieldedAt_ && at >= *exitShieldedAt_ && at - *exitShieldedAt_ < interval))
+        return false;  // a click on Exit
+    // A press that Exit does not get, or ignores, starts the interval again: a run of quick
+    // clicks is ignored whole.
+    exitShieldedAt_ = at;
+    if (!toExit)
+        return false;
+    exitSwallowed_ |= mouse->button();
+    return true;
 }
 
 bool frmOptions::focusNextPrevChild(bool next)

@@ -3,6 +3,7 @@
 #include "ui/Panel.h"
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QPushButton;
@@ -52,6 +53,9 @@ private:
     void EnsurePanel(int i);        // builds panel i in its stand-in's place if it is not yet built
     QWidget* Stacked(int i) const;  // panel i, or what stands in for it until it is built
     bool Form_KeyDown(int keyCode, int shift);
+    // Exit's guard against the quick clicks that follow one on something lying over it; true
+    // where the event is swallowed before any control (or the focus) sees it.
+    bool ExitGuard(QObject* watched, QEvent* event);
 
     TabStrip* tbsOptions_ = nullptr;
     std::vector<ui::Panel*> picOptions_;
@@ -62,6 +66,10 @@ private:
     AboutPanel* PicAbout_ = nullptr;
     bool loaded_ = false;
     bool centredWithFrame_ = false;
+    // The time of the last press on Exit's place that went elsewhere or that Exit ignored; a
+    // press on Exit within the double-click interval of it is ignored.
+    std::optional<quint64> exitShieldedAt_;
+    Qt::MouseButtons exitSwallowed_;  // their releases are swallowed too
 };
 
 }  // namespace zelvo::shell

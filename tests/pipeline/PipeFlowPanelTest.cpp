@@ -1,15 +1,21 @@
+#include "shell/QuickClicks.h"
 #include "support/GuiFixture.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace zelvo::test {
@@ -489,23 +495,56 @@ TEST_F(PipeFlowPanelTest, ReferenceDocumentOpensOnTheWindowAndParks)
     EXPECT_EQ(document->verticalScrollBar()->value(), 40);
 }
 
-// Close lies over the window's Exit: the second click of a double-click on it lands on Exit, which
-// must not end the program; a single click on Exit still does.
-TEST_F(PipeFlowPanelTest, DoubleClickingCloseLeavesTheProgramRunning)
+// Close lies over the window's Exit: the clicks after the one that closes the document land on
+// Exit. Users double-click buttons, and a run of quick clicks on Close must neither end the
+// program nor leave the focus on Exit, where the next Space or Enter would.
+struct QuickClicksRow {
+    const char* name;
+    int clicks;
+    int gapPercent;  // between presses, of the double-click interval
+};
+
+void PrintTo(const QuickClicksRow& row, std::ostream* os)
 {
+    *os << row.name;
+}
+
+class CloseOverExitTest : public PipeFlowPanelTest, public ::testing::WithParamInterface<QuickClicksRow> {};
+
+TEST_P(CloseOverExitTest, QuickClicksOnCloseLeaveTheProgramRunning)
+{
+    const QuickClicksRow& row = GetParam();
     Type(B(13), "59");
     const QString typed = Text(B(13));
     Click("Command1_2");
     const QRect overlap = Find<QWidget>("CmdrtfPipeHclose")->geometry() & Find<QWidget>("cmdCancel")->geometry();
     ASSERT_FALSE(overlap.isEmpty());
-    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, overlap.center());
+    QWindow* handle = window->windowHandle();
+    const QPoint at = handle->mapToGlobal(overlap.center());
+    const int gap = QGuiApplication::styleHints()->mouseDoubleClickInterval() * row.gapPercent / 100;
+    QuickClicks([handle] { return handle; }).Run(std::vector<QPoint>(std::size_t(row.clicks), at), gap);
     EXPECT_TRUE(Parked("CmdrtfPipeHclose"));
-    EXPECT_TRUE(window->isVisible());
+    ASSERT_TRUE(window->isVisible());
     EXPECT_EQ(Text(B(13)), typed);
+    EXPECT_NE(FocusName().toStdString(), "cmdCancel");
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        QTest::keyClick(handle, key);
+        ASSERT_TRUE(window->isVisible()) << QKeySequence(key).toString().toStdString();
+    }
 
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, overlap.center());
+    // Once the clicks are over, a click on Exit ends the program.
+    ASSERT_EQ(window->childAt(overlap.center()), Find<QWidget>("cmdCancel"));
+    QTest::mouseClick(handle, Qt::LeftButton, {}, overlap.center());
     EXPECT_FALSE(window->isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CloseOverExitTest,
+    ::testing::Values(QuickClicksRow{"DoubleClick", 2, 15}, QuickClicksRow{"ThreeQuickClicks", 3, 15},
+                      QuickClicksRow{"FourQuickClicks", 4, 15},
+                      // Each click comes within the interval of the one before, not of the first.
+                      QuickClicksRow{"FourClicksEachJustInTime", 4, 75}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PipeFlowPanelTest, ClickingIntoTheDocumentKeepsItOpenUntilTheFocusMovesOn)
 {

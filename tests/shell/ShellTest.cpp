@@ -3,9 +3,14 @@
 #include "shell/Centring.h"
 #include "shell/TabStrip.h"
 #include "ui/Messages.h"
+#include "shell/QuickClicks.h"
 #include "support/GuiFixture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QStyleHints>
+#include <QWindow>
 #include <QLabel>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -16,6 +21,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace zelvo::test {
@@ -190,6 +197,65 @@ TEST_F(ShellTest, ExitAndEscCloseTheWindowWithoutAsking)
     EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
     EXPECT_TRUE(window->testAttribute(Qt::WA_QuitOnClose));
 }
+
+// Exit ignores only the clicks that follow one on something lying over it: a quick click on it
+// after a click elsewhere still ends the program.
+TEST_F(ShellTest, AQuickClickOnExitAfterOneElsewhereEndsTheProgram)
+{
+    QWindow* handle = window->windowHandle();
+    const auto centre = [](QWidget* w) { return w->mapToGlobal(w->rect().center()); };
+    const int gap = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4;
+    QuickClicks([handle] { return handle; })
+        .Run({centre(Find<QWidget>("txtAddress")), centre(Find<QWidget>("cmdCancel"))}, gap);
+    EXPECT_FALSE(window->isVisible());
+}
+
+// While a calendar of the time panel is open, a press on Exit only closes the calendar, and the
+// second press of a double-click, which lands on Exit once it has closed, is ignored too: the
+// focus stays off Exit, where the next Space or Enter would end the program. The presses arrive
+// at the popup where it holds the pointer (X11), at the window under them elsewhere.
+struct PopupRow {
+    const char* name;
+    bool popupHoldsThePointer;
+};
+
+void PrintTo(const PopupRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class CalendarOverExitTest : public ShellTest, public ::testing::WithParamInterface<PopupRow> {};
+
+TEST_P(CalendarOverExitTest, DoubleClickingExitWhileACalendarIsOpenLeavesTheProgramRunning)
+{
+    ClickTab(5);
+    Click("DTPDateSet2");
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the calendar did not open";
+    QWidget* exit = Find<QWidget>("cmdCancel");
+    const QPoint at = exit->mapToGlobal(exit->rect().center());
+    QWindow* handle = window->windowHandle();
+    const bool held = GetParam().popupHoldsThePointer;
+    const QuickClicks::Target target = [handle, held] {
+        QWidget* popup = QApplication::activePopupWidget();
+        return held && popup ? popup->windowHandle() : handle;
+    };
+    const int gap = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4;
+    QuickClicks(target).Run({at, at}, gap);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_NE(FocusName().toStdString(), "cmdCancel");
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        QTest::keyClick(handle, key);
+        ASSERT_TRUE(window->isVisible()) << QKeySequence(key).toString().toStdString();
+    }
+
+    QTest::mouseClick(handle, Qt::LeftButton, {}, handle->mapFromGlobal(at));
+    EXPECT_FALSE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, CalendarOverExitTest,
+                         ::testing::Values(PopupRow{"AtThePopup", true}, PopupRow{"AtTheWindow", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The offscreen screen (800 x 600) is narrower than the window, and at twice the scale lower too
 // (a second run of the suite): the title bar and the left-hand boxes stay on the screen.
