@@ -20,10 +20,11 @@ TwipsPosition CentreOnScreen(float screenWidth, float screenHeight, float window
                              float windowHeight);
 
 // Where the window's frame goes, in pixels, so that the whole window (client area and frame)
-// is centred on the screen. In an axis where the window does not fit the screen's available
-// area, its frame's left or top edge goes to that area's edge instead, so the title bar and the
-// left-hand boxes stay reachable. The frame is known only once the window is on the screen;
-// until then it counts as none.
+// is centred on the screen. In an axis where the window fits the screen's available area, it
+// then lies wholly inside that area: moved in, off a panel or task bar, as far as needed. In an
+// axis where it does not fit, its frame's left or top edge goes to that area's edge instead, so
+// the title bar and the left-hand boxes stay reachable. The frame is known only once the window
+// is on the screen; until then it counts as none.
 QPoint CentredFramePosition(const QRect& screen, const QRect& available, const QSize& client,
                             const QMargins& frame);
 

@@ -401,8 +401,9 @@ TEST(Centring, HalvesTheDifferenceInSinglePrecisionTwips)
     }
 }
 
-// The whole window is centred, frame and title bar included, once the frame is known; where it
-// does not fit the available area, its title bar and left edge stay on that area.
+// The whole window is centred, frame and title bar included, once the frame is known, and lies
+// inside the available area where it fits it; where it does not, its title bar and left edge
+// stay on that area.
 TEST(Centring, PlacesTheFrameSoTheWholeWindowIsCentred)
 {
     struct Row {
@@ -431,6 +432,11 @@ TEST(Centring, PlacesTheFrameSoTheWholeWindowIsCentred)
          {1, 20, 1, 1}, {1280, -232}},
         {"second screen, only wider", {-1366, 0, 683, 768}, {-1366, 0, 683, 728}, {995, 545}, {1, 20, 1, 1},
          {-1366, 101}},
+        // Centred on the screen, the frame would lie partly under a panel: it is moved in, whole
+        // inside the available area.
+        {"panel along the top", {0, 0, 1024, 600}, {0, 27, 1024, 573}, {995, 545}, {1, 20, 1, 1}, {14, 27}},
+        {"panel along the bottom", {0, 0, 1024, 600}, {0, 0, 1024, 570}, {995, 545}, {1, 20, 1, 1}, {14, 4}},
+        {"panel at the left", sxga, {200, 0, 1080, 1024}, {995, 545}, {1, 20, 1, 1}, {200, 229}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
