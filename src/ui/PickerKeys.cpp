@@ -208,7 +208,9 @@ private:
     // from 1969 to 2068, as POSIX reads such a year.
     std::optional<int> FieldValue(Section field, int digits, int value) const
     {
-        const auto within = [value](int low, int high) { return value >= low && value <= high ? std::optional(value) : std::nullopt; };
+        const auto within = [value](int low, int high) {
+            return value >= low && value <= high ? std::optional(value) : std::nullopt;
+        };
         if (field == QDateTimeEdit::DaySection)
             return within(1, 31);
         if (field == QDateTimeEdit::MonthSection)

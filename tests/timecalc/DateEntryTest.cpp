@@ -35,7 +35,10 @@ struct Act {
 };
 
 Act Typed(const char* digits) { return {.kind = Act::Keys, .digits = digits}; }
-Act Press(int key, Qt::KeyboardModifiers modifiers = {}) { return {.kind = Act::Key, .key = key, .modifiers = modifiers}; }
+Act Press(int key, Qt::KeyboardModifiers modifiers = {})
+{
+    return {.kind = Act::Key, .key = key, .modifiers = modifiers};
+}
 // Goes to the field with the arrow keys and types the digits.
 Act Into(Section field, const char* digits) { return {.kind = Act::Field, .digits = digits, .field = field}; }
 Act GoTo(Section field) { return {.kind = Act::GoTo, .field = field}; }
