@@ -45,7 +45,20 @@ struct Fields {
     std::optional<int> day;
     std::optional<int> month;
     std::optional<int> year;
+
+    std::optional<int>& Of(Section field)
+    {
+        return field == QDateTimeEdit::DaySection ? day : field == QDateTimeEdit::MonthSection ? month : year;
+    }
 };
+
+// A date field's value in a date.
+int FieldOf(const QDate& date, Section field)
+{
+    return field == QDateTimeEdit::DaySection     ? date.day()
+           : field == QDateTimeEdit::MonthSection ? date.month()
+                                                  : date.year();
+}
 
 // The date with the fields given in place of its own; a day the month lacks becomes its last.
 QDate WithFields(const QDate& date, const Fields& given)
@@ -100,14 +113,8 @@ public:
     // After a step (keys, wheel, spin buttons): the field stepped is given as then shown.
     void Stepped()
     {
-        const Section field = picker_->currentSection();
-        const QDate shown = picker_->date();
         typed_ = false;
-        if (!IsDateField(field))
-            return;
-        Give(field, field == QDateTimeEdit::DaySection     ? shown.day()
-                    : field == QDateTimeEdit::MonthSection ? shown.month()
-                                                           : shown.year());
+        Give(picker_->currentSection(), FieldOf(picker_->date(), picker_->currentSection()));
     }
 
     // A click into the picker's text ends the field typed, not the entry.
@@ -194,14 +201,11 @@ private:
 
     void Give(Section field, std::optional<int> value)
     {
-        if (!open_ || !HoldsDate())
+        if (!open_ || !HoldsDate() || !IsDateField(field))
             return;
-        if (field == QDateTimeEdit::DaySection)
-            given_.day = value;
-        else if (field == QDateTimeEdit::MonthSection && (given_.month = value))
+        given_.Of(field) = value;
+        if (field == QDateTimeEdit::MonthSection && value)
             lent_.reset();
-        else if (field == QDateTimeEdit::YearSection)
-            given_.year = value;
     }
 
     // The value a field's digits give, if any. A year of two digits is the one ending in them

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
+#include <QWindow>
 
 namespace zelvo::test {
 
@@ -99,8 +100,10 @@ QString GuiTest::Text(const QString& name) const
 namespace {
 
 // One key per character. QTest::keyClicks knows only ASCII keys, so any other character (a
-// locale's own digits and separators) goes as a key that carries it.
-void KeyClicks(QWidget* target, const QString& text)
+// locale's own digits and separators) goes as a key that carries it. The target is a control, or
+// a window's QWindow, where input arrives as the window system delivers it.
+template <typename Target>
+void KeyClicks(Target* target, const QString& text)
 {
     for (QChar c : text) {
         if (c.unicode() < 0x80)
@@ -160,6 +163,11 @@ void GuiTest::Keys(const QString& text)
 {
     QWidget* target = QApplication::focusWidget();
     KeyClicks(target ? target : window.get(), text);
+}
+
+void GuiTest::WindowKeys(const QString& text)
+{
+    KeyClicks(window->windowHandle(), text);
 }
 
 QString GuiTest::FocusName() const

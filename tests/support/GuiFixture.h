@@ -46,6 +46,13 @@ inline QString DesignFamily(const char* family)
     return ui::DesignFont(QString::fromLatin1(family), 8).family();
 }
 
+// The text with the invisible marks of a right-to-left locale dropped, as a keyboard types it.
+inline QString Unmarked(QString text)
+{
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    return text;
+}
+
 // Where the design puts a control: its container and its place there.
 struct Placement {
     const char* name;
@@ -95,6 +102,8 @@ protected:
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Types the text key by key into the control that has the focus (any characters).
     void Keys(const QString& text);
+    // The same through the window's QWindow, as the window system delivers keys.
+    void WindowKeys(const QString& text);
     QString FocusName() const;
 
     // Each control is in its container at its designed place, and visible.

@@ -78,17 +78,8 @@ protected:
         return text;
     }
 
-    void TypeKeys(const QString& text)
-    {
-        for (QChar c : text) {
-            if (c.category() == QChar::Other_Format)
-                continue;  // a keyboard types no direction marks
-            if (c.unicode() < 0x80)
-                QTest::keyClick(Window(), char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, Window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
+    // A keyboard types no direction marks.
+    void TypeKeys(const QString& text) { WindowKeys(Unmarked(text)); }
 
     // The fields of the picker's format and the marks before each, in the order shown.
     struct Piece {

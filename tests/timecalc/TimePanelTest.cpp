@@ -257,13 +257,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Typing a date or a time into the pickers.
 
-// The text with the invisible marks of a right-to-left locale dropped, as a keyboard types it.
-QString Unmarked(QString text)
-{
-    text.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
-    return text;
-}
-
 // The text as a failure shows it, the invisible marks made visible.
 std::string Visible(const QString& text)
 {
