@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace zelvo::ui {
 
@@ -34,31 +36,21 @@ std::optional<int> TypedDigit(const QKeyEvent* key)
     return key->text().front().digitValue();
 }
 
-bool IsDateField(Section field)
-{
-    return field == QDateTimeEdit::DaySection || field == QDateTimeEdit::MonthSection ||
-           field == QDateTimeEdit::YearSection;
-}
-
-// The fields of a date that the user gave, each one or none.
+// The fields of a date or a time that the user gave, each one or none.
 struct Fields {
-    std::optional<int> day;
-    std::optional<int> month;
-    std::optional<int> year;
+    std::optional<int> day, month, year, hour, minute;
 
     std::optional<int>& Of(Section field)
     {
-        return field == QDateTimeEdit::DaySection ? day : field == QDateTimeEdit::MonthSection ? month : year;
+        switch (field) {
+        case QDateTimeEdit::DaySection: return day;
+        case QDateTimeEdit::MonthSection: return month;
+        case QDateTimeEdit::YearSection: return year;
+        case QDateTimeEdit::HourSection: return hour;
+        default: return minute;
+        }
     }
 };
-
-// A date field's value in a date.
-int FieldOf(const QDate& date, Section field)
-{
-    return field == QDateTimeEdit::DaySection     ? date.day()
-           : field == QDateTimeEdit::MonthSection ? date.month()
-                                                  : date.year();
-}
 
 // The date with the fields given in place of its own; a day the month lacks becomes its last.
 QDate WithFields(const QDate& date, const Fields& given)
@@ -67,21 +59,48 @@ QDate WithFields(const QDate& date, const Fields& given)
     return first.addDays(std::min(given.day.value_or(date.day()), first.daysInMonth()) - 1);
 }
 
-// The digits typed over one field, counted from the first: no more than a field shows.
-struct Typing {
+QTime WithFields(const QTime& time, const Fields& given)
+{
+    return QTime(given.hour.value_or(time.hour()), given.minute.value_or(time.minute()), time.second());
+}
+
+// The digits typed over one field, counted from the first: a field is always typed whole.
+struct Run {
+    int index;  // of the field in the picker
     Section field;
     int digits = 0;
     int value = 0;
+
+    // The largest value the field takes; a year is a run of four digits instead.
+    int Largest() const
+    {
+        switch (field) {
+        case QDateTimeEdit::DaySection: return 31;
+        case QDateTimeEdit::MonthSection: return 12;
+        case QDateTimeEdit::HourSection: return 23;
+        default: return 59;
+        }
+    }
+    bool IsYear() const { return field == QDateTimeEdit::YearSection; }
+
+    // No digit could follow: the picker goes on to the next field.
+    bool Full() const { return IsYear() ? digits == 4 : digits == 2 || value * 10 > Largest(); }
+    bool Takes(int digit) const { return !Full() && (IsYear() || value * 10 + digit <= Largest()); }
+    void Add(int digit)
+    {
+        value = value * 10 + digit;
+        ++digits;
+    }
 };
 
 // What the user gave a picker since entering it. Every path that changes a field (keys, the
 // wheel, the spin buttons, a click, a paste, the focus) goes through here, and one function
-// settles the date when the user leaves.
+// settles the value when the user leaves.
 class Entry {
 public:
     Entry(QDateTimeEdit* picker, QLineEdit* edit) : picker_(picker), edit_(edit) {}
 
-    // Marks the date changes made while it lives as the user's field edits or ours.
+    // Marks the value changes made while it lives as the user's field edits or ours.
     class Own {
     public:
         explicit Own(Entry& entry, bool own = true) : entry_(entry), own_(own) { entry_.own_ += own_; }
@@ -94,11 +113,15 @@ public:
         int own_;
     };
 
-    // Another window in between, or a popup of the picker's own, neither enters nor leaves.
+    // Another window in between, or a popup of the picker's own, neither enters nor leaves. A
+    // click selects the field under it; every other way in selects the first field.
     void FocusIn(Qt::FocusReason reason)
     {
-        if (!open_ || !Detour(reason))
-            Begin();
+        if (open_ && Detour(reason))
+            return;
+        Begin();
+        if (reason != Qt::MouseFocusReason)
+            Select(0);
     }
     void FocusOut(Qt::FocusReason reason)
     {
@@ -108,45 +131,33 @@ public:
 
     // Before the picker sees a key; true when the key is taken here.
     bool KeyBefore(const QKeyEvent* key);
-    void KeyAfter(const QKeyEvent* key);
-
-    // After a step (keys, wheel, spin buttons): the field stepped is given as then shown.
-    void Stepped()
+    // After the picker has typed a digit: the field is typed on, or the next one selected.
+    void KeyAfter(const QKeyEvent* key)
     {
-        typed_ = false;
-        Give(picker_->currentSection(), FieldOf(picker_->date(), picker_->currentSection()));
+        if (TypedDigit(key))
+            Place();
     }
 
-    // A click into the picker's text ends the field typed, not the entry.
-    void Clicked()
+    // A step (keys, wheel, spin buttons) goes to the selected field and gives it as then shown.
+    void Stepping()
     {
         EndField();
-        typed_ = separated_ = false;
+        if (const std::optional<int> first = FirstOfMany())
+            Select(*first);
     }
+    void Stepped() { Give(picker_->currentSection(), Shown(picker_->currentSection())); }
 
-    // A double-click selects the field under it. The text box would select a word, which in a
-    // right-to-left date takes the direction mark after a field and so lands in the next one.
-    bool DoubleClicked(const QPoint& at)
+    // A press into the text ends the field typed, so the text under the pointer is the value's.
+    void Pressing() { EndField(); }
+    // The button is up: the field under the pointer is selected, unless the user selected
+    // across fields (a drag, a triple click), which gives way to its first field when typed.
+    void Released(const QPoint& at)
     {
-        Clicked();
-        const int position = edit_->cursorPositionAt(at);
-        const QString text = edit_->text();
-        for (int i = 0, start = 0; i < picker_->sectionCount(); ++i) {
-            const QString field = picker_->sectionText(picker_->sectionAt(i));
-            start = text.indexOf(field, start);
-            if (start < 0 || position < start)
-                return false;
-            if (position <= start + field.size()) {
-                picker_->setCurrentSectionIndex(i);
-                picker_->setSelectedSection(picker_->sectionAt(i));
-                return true;
-            }
-            start += int(field.size());
-        }
-        return false;
+        if (!FirstOfMany())
+            Select(FieldAt(edit_->cursorPositionAt(at)));
     }
 
-    // A date set from elsewhere (a paste, the program) is a whole date given.
+    // A value set from elsewhere (a paste, the program) is a whole value given.
     void Changed()
     {
         if (own_ == 0 && open_)
@@ -164,203 +175,251 @@ private:
     void Begin()
     {
         open_ = true;
-        entered_ = picker_->date();
+        enteredDate_ = picker_->date();
+        enteredTime_ = picker_->time();
         given_ = {};
         lent_.reset();
-        typing_.reset();
-        typed_ = separated_ = false;
+        run_.reset();
     }
 
-    // The user leaves: the date held on entering, with every field they gave.
+    // The user leaves: the value held on entering, with every field they gave.
     void Leave()
     {
         if (!open_)
             return;
         open_ = false;
-        typing_.reset();
-        typed_ = separated_ = false;
-        if (HoldsDate())
-            Show(WithFields(entered_, given_));
+        run_.reset();
+        lent_.reset();
+        Show();
     }
 
-    // What the picker shows meanwhile: the month lent for a day, where there is one.
-    QDate Shown() const
+    // The entered value with the fields given, and meanwhile the month lent for a day.
+    void Show()
     {
+        const Own own(*this);
         Fields shown = given_;
         if (lent_)
             shown.month = lent_;
-        return WithFields(entered_, shown);
+        if (HoldsDate())
+            picker_->setDate(WithFields(enteredDate_, shown));
+        else
+            picker_->setTime(WithFields(enteredTime_, shown));
     }
 
-    void Show(const QDate& date)
+    std::optional<int> Shown(Section field) const
     {
-        const Own own(*this);
-        if (date != picker_->date())
-            picker_->setDate(date);
+        switch (field) {
+        case QDateTimeEdit::DaySection: return picker_->date().day();
+        case QDateTimeEdit::MonthSection: return picker_->date().month();
+        case QDateTimeEdit::YearSection: return picker_->date().year();
+        case QDateTimeEdit::HourSection: return picker_->time().hour();
+        case QDateTimeEdit::MinuteSection: return picker_->time().minute();
+        default: return std::nullopt;
+        }
     }
 
     void Give(Section field, std::optional<int> value)
     {
-        if (!open_ || !HoldsDate() || !IsDateField(field))
+        if (!open_ || !Shown(field))
             return;
         given_.Of(field) = value;
         if (field == QDateTimeEdit::MonthSection && value)
             lent_.reset();
     }
 
-    // The value a field's digits give, if any. A year of two digits is the one ending in them
+    // The value a run of digits gives, if any. A year of two digits is the one ending in them
     // from 1969 to 2068, as POSIX reads such a year.
-    std::optional<int> FieldValue(Section field, int digits, int value) const
+    std::optional<int> Value(const Run& run) const
     {
-        const auto within = [value](int low, int high) {
-            return value >= low && value <= high ? std::optional(value) : std::nullopt;
-        };
-        if (field == QDateTimeEdit::DaySection)
-            return within(1, 31);
-        if (field == QDateTimeEdit::MonthSection)
-            return within(1, 12);
-        if (digits == 2)
-            return 1969 + (value + 31) % 100;
-        return digits == 4 ? within(picker_->minimumDate().year(), picker_->maximumDate().year()) : std::nullopt;
+        if (run.IsYear()) {
+            if (run.digits == 2)
+                return 1969 + (run.value + 31) % 100;
+            const bool held = run.value >= picker_->minimumDate().year() && run.value <= picker_->maximumDate().year();
+            return run.digits == 4 && held ? std::optional(run.value) : std::nullopt;
+        }
+        const int least = run.field == QDateTimeEdit::DaySection || run.field == QDateTimeEdit::MonthSection;
+        return run.value >= least && run.value <= run.Largest() ? std::optional(run.value) : std::nullopt;
     }
 
-    // A field as it reads now, for digits typed into the middle of it.
-    std::optional<int> FieldRead(Section field) const
+    void Select(int index)
     {
-        const QString text = picker_->sectionText(field);
-        if (text.isEmpty() || text.size() > 4)
-            return std::nullopt;
-        int value = 0;
-        for (QChar c : text) {
-            if (!c.isDigit())
-                return std::nullopt;
-            value = value * 10 + c.digitValue();
+        picker_->setCurrentSectionIndex(index);
+        picker_->setSelectedSection(picker_->sectionAt(index));
+    }
+
+    // Where each field lies in the text, in the order shown.
+    std::vector<std::pair<int, int>> Spans() const
+    {
+        std::vector<std::pair<int, int>> spans;
+        const QString text = edit_->text();
+        for (int i = 0, at = 0; i < picker_->sectionCount(); ++i) {
+            const QString field = picker_->sectionText(picker_->sectionAt(i));
+            at = std::max(int(text.indexOf(field, at)), at);
+            spans.emplace_back(at, int(field.size()));
+            at += int(field.size());
         }
-        return FieldValue(field, int(text.size()), value);
+        return spans;
+    }
+
+    // The field a position of the text lies in or at the edge of, else the next one.
+    int FieldAt(int position) const
+    {
+        const auto spans = Spans();
+        for (int i = 0; i < int(spans.size()); ++i)
+            if (position <= spans[i].first + spans[i].second)
+                return i;
+        return int(spans.size()) - 1;
+    }
+
+    // The first field of a selection that reaches over more than one.
+    std::optional<int> FirstOfMany() const
+    {
+        if (!edit_->hasSelectedText())
+            return std::nullopt;
+        const int from = edit_->selectionStart();
+        const int to = from + int(edit_->selectedText().size());
+        std::vector<int> covered;
+        const auto spans = Spans();
+        for (int i = 0; i < int(spans.size()); ++i)
+            if (spans[i].first < to && spans[i].first + spans[i].second > from)
+                covered.push_back(i);
+        return covered.size() > 1 ? std::optional(covered.front()) : std::nullopt;
+    }
+
+    // A field is left: the picker shows the fields given so far, a year of two digits in full.
+    void EndField()
+    {
+        run_.reset();
+        if (open_)
+            Show();
     }
 
     void TypeDigit(int digit);
-    void MakeRoomForDay(int firstDigit);
-    void EndField();
+    void Place();
+    void Move(int step, bool separator);
+    bool Clear();
+    void Lend(const Run& day);
 
     QDateTimeEdit* picker_;
     QLineEdit* edit_;
-    int own_ = 0;        // date changes under way that are the user's field edits or ours
+    int own_ = 0;        // value changes under way that are the user's field edits or ours
     bool open_ = false;  // the user is in the picker
-    QDate entered_;      // the date held on entering
-    Fields given_;       // the fields the user gave since
-    std::optional<int> lent_;       // a month of 31 days shown while a day is typed
-    std::optional<Typing> typing_;  // the field being typed over
-    Section keyField_ = QDateTimeEdit::NoSection;  // the field the last key was typed in
-    bool typed_ = false;      // a character was typed since the last move between fields
-    int typedIn_ = 0;         // the field it was typed in
-    bool separated_ = false;  // the last key typed a separator
+    QDate enteredDate_;  // the value held on entering
+    QTime enteredTime_;
+    Fields given_;                  // the fields the user gave since
+    std::optional<int> lent_;       // a month of 31 days shown while a day begun needs one
+    std::optional<Run> run_;        // the field being typed, or the one just typed in full
 };
 
 bool Entry::KeyBefore(const QKeyEvent* key)
 {
-    // Shift and the other modifiers alone type nothing: a separator may follow.
+    // Shift and the other modifiers alone type nothing: a digit or separator may follow.
     if ((key->key() >= Qt::Key_Shift && key->key() <= Qt::Key_ScrollLock) || key->key() == Qt::Key_AltGr)
         return false;
-    const bool arrow =
-        (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right) && key->modifiers() == Qt::NoModifier;
-    const bool separator = !arrow && TypesSeparator(key);
-    if (!arrow && !separator) {
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            Leave();
-            Begin();
-            return false;
-        }
-        keyField_ = picker_->currentSection();
-        if (const std::optional<int> digit = TypedDigit(key))
-            TypeDigit(*digit);
-        // The picker itself moves on to the next field once a field is typed in full, so
-        // "28", Right, "08" would skip the month. The field the key was typed in is kept:
-        // Right right after such a move only confirms it, and so does a separator ("28.08").
-        typed_ = !key->text().isEmpty();
-        typedIn_ = picker_->currentSectionIndex();
-        separated_ = false;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        Leave();
+        Begin();
         return false;
     }
-    // A separator of more than one mark (". ", a direction mark and "/") moves on once.
-    if (separator && separated_)
-        return true;
-    EndField();
-    const bool movedOn = typed_ && picker_->currentSectionIndex() == typedIn_ + 1;
-    typed_ = false;
-    separated_ = separator;
-    if (movedOn && key->key() != Qt::Key_Left)
-        return true;
-    // Otherwise a separator ends the field as Right does, whichever mark the locale uses,
-    // and even a field of one digit that could take another ("1/5").
-    const int step = key->key() == Qt::Key_Left ? -1 : 1;
-    const int field = std::clamp(picker_->currentSectionIndex() + step, 0, picker_->sectionCount() - 1);
-    picker_->setCurrentSectionIndex(field);
-    picker_->setSelectedSection(picker_->currentSection());
-    return true;
-}
-
-void Entry::KeyAfter(const QKeyEvent* key)
-{
-    // Digits typed into the middle of a field give the field as it then reads; a field erased
-    // is not given until it is typed again.
-    if (TypedDigit(key) && !typing_)
-        Give(keyField_, FieldRead(keyField_));
-    else if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
-        typing_.reset();
-        Give(keyField_, std::nullopt);
+    if (const std::optional<int> digit = TypedDigit(key)) {
+        TypeDigit(*digit);
+        return false;
     }
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
+        Move(key->key() == Qt::Key_Left ? -1 : 1, false);
+        return true;
+    }
+    if (TypesSeparator(key)) {
+        Move(1, true);
+        return true;
+    }
+    if (plain && (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete))
+        return Clear();
+    EndField();
+    return false;
 }
 
-// The digits typed over a field whose text was selected or erased, as on entering it. The
-// picker reads two digits in the year field as a year of the first century, out of its range,
-// and may even take a first "0" for the whole year ("0000") and refuse the digit after it.
+// A digit starts the selected field afresh, unless it goes on with the one being typed; the
+// picker then types it over the field's text.
 void Entry::TypeDigit(int digit)
 {
-    const Section field = picker_->currentSection();
-    if (!IsDateField(field) || !open_) {
-        typing_.reset();
+    if (!run_ || !run_->Takes(digit)) {
+        const bool goingOn = run_ && !run_->Full();
+        const int index = goingOn ? run_->index : FirstOfMany().value_or(picker_->currentSectionIndex());
+        run_ = Run{index, picker_->sectionAt(index)};
+        Lend(Run{index, run_->field, 1, digit});
+        Select(index);
+    }
+    run_->Add(digit);
+    Give(run_->field, Value(*run_));
+}
+
+// A field typed in full shows the value given and selects the next field (the last stays
+// selected, so a digit more starts it again); otherwise the next digit goes on with this one.
+void Entry::Place()
+{
+    if (!run_)
         return;
+    if (run_->Full()) {
+        Lend(*run_);
+        Show();
+        Select(std::min(run_->index + 1, picker_->sectionCount() - 1));
+    } else if (picker_->currentSectionIndex() != run_->index || edit_->hasSelectedText()) {
+        const auto [start, size] = Spans()[run_->index];
+        picker_->setCurrentSectionIndex(run_->index);
+        edit_->setCursorPosition(start + size);
     }
-    if (edit_->hasSelectedText() || picker_->sectionText(field).isEmpty()) {
-        typing_ = Typing{field};
-        if (field == QDateTimeEdit::DaySection)
-            MakeRoomForDay(digit);
-    } else if (!typing_ || typing_->field != field) {
-        typing_.reset();
+}
+
+// Right or a separator goes to the next field, Left to the one before. A field typed in full
+// has moved on already: the key that ends it then confirms the move, once.
+void Entry::Move(int step, bool separator)
+{
+    const bool movedOn = run_ && run_->Full();
+    const bool typing = run_.has_value();
+    EndField();
+    if (movedOn && step > 0)
         return;
-    }
-    if (typing_->digits < 4) {
-        typing_->value = typing_->value * 10 + digit;
-        ++typing_->digits;
-    }
-    Give(field, FieldValue(field, typing_->digits, typing_->value));
+    // A separator of more than one mark (". ", a direction mark and "/") moves on once.
+    if (separator && !typing)
+        return;
+    const int from = FirstOfMany().value_or(picker_->currentSectionIndex());
+    Select(std::clamp(from + step, 0, picker_->sectionCount() - 1));
+}
+
+// Backspace or Delete clears the selected field, which is then not given until typed again.
+bool Entry::Clear()
+{
+    run_.reset();
+    const int index = FirstOfMany().value_or(picker_->currentSectionIndex());
+    const Section field = picker_->sectionAt(index);
+    Give(field, std::nullopt);
+    if (picker_->sectionText(field).isEmpty())
+        return true;
+    Select(index);
+    return false;
 }
 
 // The picker takes a day only up to the length of the month it shows: in February a "3" is a
-// whole day and the "1" after it goes to the month. Where the day begun could be one the month
-// lacks, the picker shows the next month of 31 days while the day is typed; the month lent is
-// never one the user gave.
-void Entry::MakeRoomForDay(int firstDigit)
+// whole day and the "1" after it goes to the month. While the day begun could be one the month
+// lacks, the picker shows the next month of 31 days; the month lent is never one the user gave.
+void Entry::Lend(const Run& day)
 {
-    const QDate shown = Shown();
-    if (std::min(firstDigit * 10 + 9, 31) <= shown.daysInMonth())
+    if (day.field != QDateTimeEdit::DaySection || given_.month || !HoldsDate())
         return;
-    int month = shown.month() + 1;
-    while (QDate(shown.year(), month, 1).daysInMonth() < 31)
-        ++month;
-    lent_ = month;
-    Show(Shown());
-    picker_->setCurrentSection(QDateTimeEdit::DaySection);
-    picker_->setSelectedSection(QDateTimeEdit::DaySection);
-}
-
-// A field is left: the picker shows the fields given so far, a year of two digits in full.
-void Entry::EndField()
-{
-    typing_.reset();
-    if (open_ && HoldsDate())
-        Show(Shown());
+    const std::optional<int> before = lent_;
+    lent_.reset();
+    const QDate held = WithFields(enteredDate_, given_);
+    const int longest = day.Full() ? day.value : std::min(day.value * 10 + 9, 31);
+    if (longest > held.daysInMonth()) {
+        int month = held.month() + 1;
+        while (QDate(held.year(), month, 1).daysInMonth() < 31)
+            ++month;
+        lent_ = month;
+    }
+    if (lent_ != before)
+        Show();
 }
 
 template <class Edit>
@@ -369,23 +428,29 @@ public:
     explicit Picker(QWidget* parent) : Edit(parent), entry_(this, this->lineEdit())
     {
         this->lineEdit()->installEventFilter(this);
-        QObject::connect(this, &QDateTimeEdit::dateChanged, this, [this] { entry_.Changed(); });
+        QObject::connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] { entry_.Changed(); });
     }
 
     // The widget's own teardown still sends it a focus-out: nothing here may run then.
     ~Picker() override
     {
         this->lineEdit()->removeEventFilter(this);
-        QObject::disconnect(this, &QDateTimeEdit::dateChanged, this, nullptr);
+        QObject::disconnect(this, &QDateTimeEdit::dateTimeChanged, this, nullptr);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == this->lineEdit() && event->type() == QEvent::MouseButtonPress)
-            entry_.Clicked();
-        if (watched == this->lineEdit() && event->type() == QEvent::MouseButtonDblClick)
-            return entry_.DoubleClicked(static_cast<QMouseEvent*>(event)->position().toPoint());
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool left = (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick ||
+                           event->type() == QEvent::MouseButtonRelease) &&
+                          mouse->button() == Qt::LeftButton;
+        if (watched == this->lineEdit() && left) {
+            if (event->type() == QEvent::MouseButtonRelease)
+                entry_.Released(mouse->position().toPoint());
+            else
+                entry_.Pressing();
+        }
         return Edit::eventFilter(watched, event);
     }
 
@@ -407,7 +472,7 @@ protected:
     {
         if (entry_.KeyBefore(event))
             return;
-        // A paste gives a whole date; every other key edits a field.
+        // A paste gives a whole value; every other key edits a field.
         const Entry::Own own(entry_, !event->matches(QKeySequence::Paste));
         Edit::keyPressEvent(event);
         entry_.KeyAfter(event);
@@ -416,6 +481,7 @@ protected:
     void stepBy(int steps) override
     {
         const Entry::Own own(entry_);
+        entry_.Stepping();
         Edit::stepBy(steps);
         entry_.Stepped();
     }

@@ -21,6 +21,8 @@ using Section = QDateTimeEdit::Section;
 constexpr Section kDay = QDateTimeEdit::DaySection;
 constexpr Section kMonth = QDateTimeEdit::MonthSection;
 constexpr Section kYear = QDateTimeEdit::YearSection;
+constexpr Section kHour = QDateTimeEdit::HourSection;
+constexpr Section kMinute = QDateTimeEdit::MinuteSection;
 
 // One thing the user does in the picker.
 struct Act {
@@ -66,7 +68,7 @@ protected:
     DateEntryTest() { locale = QLocale(GetParam()); }
 
     QWindow* Window() const { return window->windowHandle(); }
-    QDateTimeEdit* Picker() const { return Find<QDateTimeEdit>("DTPDate_0"); }
+    QDateTimeEdit* Picker() const { return Find<QDateTimeEdit>(picker_); }
 
     // The value as the picker writes it, in the locale's digits.
     QString Digits(const QString& ascii) const
@@ -90,7 +92,7 @@ protected:
     {
         std::vector<Piece> pieces(1);
         for (QChar c : format) {
-            if (QStringLiteral("dMy").contains(c)) {
+            if (QStringLiteral("dMyHm").contains(c)) {
                 if (!pieces.back().format.isEmpty() && pieces.back().format.back() != c)
                     pieces.emplace_back();
                 pieces.back().format += c;
@@ -103,7 +105,7 @@ protected:
         return pieces;
     }
 
-    QString DateText(const QDate& date, int from, int to, bool shortYear) const
+    QString DateText(const QDate& date, int from, int to, bool shortYear, const QTime& time = {}) const
     {
         const std::vector<Piece> pieces = Pieces(Picker()->displayFormat());
         QString text;
@@ -111,7 +113,8 @@ protected:
             if (i > from || from > 0)
                 text += pieces[i].marks;
             const QString format = shortYear && pieces[i].format.startsWith('y') ? "yy" : pieces[i].format;
-            text += locale.toString(date, format);
+            const bool ofTime = format.startsWith('H') || format.startsWith('m');
+            text += ofTime ? locale.toString(time, format) : locale.toString(date, format);
         }
         return text;
     }
@@ -137,33 +140,52 @@ protected:
         QTest::mouseClick(Window(), Qt::LeftButton, {}, control->mapTo(window.get(), control->rect().center()));
     }
 
-    // A point of the window over the field's text, found as the text box places its cursor.
-    QPoint Over(Section field) const
+    // Where a field of the picker lies in its text: its first position and its length.
+    std::pair<int, int> Span(int field) const
     {
         QDateTimeEdit* picker = Picker();
-        auto* edit = picker->findChild<QLineEdit*>();
-        const QString text = edit->text();
-        const QString shown = picker->sectionText(field);
-        // The field's place in the text: the fields before it and their marks.
-        int index = -1;
+        const QString text = picker->findChild<QLineEdit*>()->text();
         for (int i = 0, at = 0; i < picker->sectionCount(); ++i) {
             const QString part = picker->sectionText(picker->sectionAt(i));
-            at = text.indexOf(part, at);
-            if (picker->sectionAt(i) == field) {
-                index = at;
-                break;
-            }
-            at += part.size();
+            at = int(text.indexOf(part, at));
+            EXPECT_GE(at, 0);
+            if (i == field)
+                return {at, int(part.size())};
+            at += int(part.size());
         }
-        EXPECT_GE(index, 0);
-        const int y = edit->height() / 2;
-        for (int x = 0; x < edit->width(); ++x) {
-            const int position = edit->cursorPositionAt(QPoint(x, y));
-            if (position > index && position <= index + shown.size())
-                return edit->mapTo(window.get(), QPoint(x + 1, y));
-        }
-        ADD_FAILURE() << "no place over the field";
+        ADD_FAILURE() << "no field " << field;
         return {};
+    }
+
+    // A point of the window where a click puts the text cursor at the position, or as near to it
+    // as the text allows (a direction mark takes no room).
+    QPoint AtPosition(int position) const
+    {
+        auto* edit = Picker()->findChild<QLineEdit*>();
+        const int y = edit->height() / 2;
+        int bestX = 0, bestDistance = 1 << 20, run = 0;
+        for (int x = 0; x < edit->width(); ++x) {
+            const int distance = std::abs(edit->cursorPositionAt(QPoint(x, y)) - position);
+            // The middle of the run of points that give the best position.
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                bestX = x;
+                run = 1;
+            } else if (distance == bestDistance && bestX + run == x) {
+                ++run;
+            }
+        }
+        return edit->mapTo(window.get(), QPoint(bestX + run / 2, y));
+    }
+
+    // A point of the window over the field's text.
+    QPoint Over(Section field) const
+    {
+        int index = 0;
+        while (index < Picker()->sectionCount() && Picker()->sectionAt(index) != field)
+            ++index;
+        const auto [start, size] = Span(index);
+        return AtPosition(start + (size + 1) / 2);
     }
 
     // Qt passes a wheel turn on to the picker from its text box only when it comes from the
@@ -211,6 +233,9 @@ protected:
             break;
         }
     }
+
+    // Only the picker of this name takes the rows.
+    const char* picker_ = "DTPDate_0";
 
     void LeaveBy(Leave leave)
     {
@@ -333,6 +358,183 @@ TEST_P(DateEntryTest, TheWindowGoesWithTheFocusOnACalendarButton)
     ClickAt("cmdCancel");
     EXPECT_FALSE(window->isVisible());
     window.reset();
+}
+
+// ---- A field is typed whole, however the user came into the picker.
+
+enum class Way { Tab, ShiftTab, ClickAtStart, ClickInside, ClickAtEnd, TripleClick };
+enum class Selecting { None, CtrlA, HomeShiftEnd };
+
+struct FieldRow {
+    const char* picker;
+    const char* before;  // the controls before and after it in the Tab order
+    const char* after;
+    QDate heldDate;  // for a date picker
+    QTime heldTime;  // for a time picker
+    QDate date;      // what is typed
+    QTime time;
+};
+
+// Every way into each picker, with and without a selection over the whole text, then the fields
+// typed as the locale writes them, from the field selected on: the value held on leaving is the
+// one held on entering with exactly those fields.
+TEST_P(DateEntryTest, AFieldIsTypedWholeHoweverThePickerWasEntered)
+{
+    const FieldRow rows[] = {
+        {"DTPDate_0", "tbsOptions", "DTPDate_1", {2026, 4, 14}, {}, {2025, 8, 28}, {}},
+        {"DTPDate_1", "DTPDate_0", "DTPDate_2", {}, {10, 21}, {}, {4, 30}},
+        {"DTPDate_2", "DTPDate_1", "DTPDate_3", {2024, 4, 10}, {}, {2023, 11, 5}, {}},
+        {"DTPDate_3", "DTPDate_2", "TxtDate_5", {}, {17, 48}, {}, {23, 5}},
+    };
+    const Way ways[] = {Way::Tab, Way::ShiftTab, Way::ClickAtStart, Way::ClickInside, Way::ClickAtEnd,
+                        Way::TripleClick};
+    ClickTab(5);
+    for (const FieldRow& row : rows) {
+        picker_ = row.picker;
+        const bool ofDate = row.heldDate.isValid();
+        const int fields = Picker()->sectionCount();
+        for (const Way way : ways)
+            for (int clicked = 0; clicked < fields; ++clicked)
+                for (const Selecting selecting : {Selecting::None, Selecting::CtrlA, Selecting::HomeShiftEnd}) {
+                    const bool click = way == Way::ClickAtStart || way == Way::ClickInside || way == Way::ClickAtEnd;
+                    if (!click && clicked > 0)
+                        continue;
+                    const int from = click && selecting == Selecting::None ? clicked : 0;
+                    SCOPED_TRACE(testing::Message() << row.picker << " way " << int(way) << " field " << clicked
+                                                    << " selecting " << int(selecting));
+                    Find<QWidget>("tbsOptions")->setFocus(Qt::OtherFocusReason);
+                    if (ofDate)
+                        Picker()->setDate(row.heldDate);
+                    else
+                        Picker()->setTime(row.heldTime);
+                    const auto [start, size] = Span(clicked);
+                    switch (way) {
+                    case Way::Tab:
+                        Find<QWidget>(row.before)->setFocus(Qt::OtherFocusReason);
+                        QTest::keyClick(Window(), Qt::Key_Tab);
+                        break;
+                    case Way::ShiftTab:
+                        Find<QWidget>(row.after)->setFocus(Qt::OtherFocusReason);
+                        QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
+                        break;
+                    case Way::ClickAtStart: QTest::mouseClick(Window(), Qt::LeftButton, {}, AtPosition(start)); break;
+                    case Way::ClickInside:
+                        QTest::mouseClick(Window(), Qt::LeftButton, {}, AtPosition(start + (size + 1) / 2));
+                        break;
+                    case Way::ClickAtEnd:
+                        QTest::mouseClick(Window(), Qt::LeftButton, {}, AtPosition(start + size));
+                        break;
+                    case Way::TripleClick: {
+                        const auto [middle, length] = Span(1);
+                        const QPoint at = AtPosition(middle + length / 2);
+                        QTest::mouseDClick(Window(), Qt::LeftButton, {}, at);
+                        QTest::mouseClick(Window(), Qt::LeftButton, {}, at);
+                        break;
+                    }
+                    }
+                    ASSERT_EQ(QApplication::focusWidget(), Picker());
+                    if (selecting == Selecting::CtrlA)
+                        QTest::keyClick(Window(), Qt::Key_A, Qt::ControlModifier);
+                    if (selecting == Selecting::HomeShiftEnd) {
+                        QTest::keyClick(Window(), Qt::Key_Home);
+                        QTest::keyClick(Window(), Qt::Key_End, Qt::ShiftModifier);
+                    }
+                    QString typed = DateText(row.date, from, fields, false, row.time);
+                    if (from > 0)
+                        typed.remove(0, Pieces(Picker()->displayFormat())[from].marks.size());
+                    TypeKeys(typed);
+                    QTest::keyClick(Window(), Qt::Key_Tab);
+
+                    // The fields from the one typed on are the ones given.
+                    QDate day = row.heldDate;
+                    QTime time = row.heldTime;
+                    for (int field = from; field < fields; ++field) {
+                        const Section section = Picker()->sectionAt(field);
+                        if (section == kDay)
+                            day.setDate(day.year(), day.month(), row.date.day());
+                        else if (section == kMonth)
+                            day.setDate(day.year(), row.date.month(), day.day());
+                        else if (section == kYear)
+                            day.setDate(row.date.year(), day.month(), day.day());
+                        else if (section == kHour)
+                            time.setHMS(row.time.hour(), time.minute(), 0);
+                        else
+                            time.setHMS(time.hour(), row.time.minute(), 0);
+                    }
+                    if (ofDate)
+                        EXPECT_EQ(Picker()->date(), day) << Picker()->date().toString(Qt::ISODate).toStdString();
+                    else
+                        EXPECT_EQ(Picker()->time(), time) << Picker()->time().toString(Qt::ISODate).toStdString();
+                }
+    }
+    EXPECT_TRUE(warnings.empty());
+}
+
+// While a day is typed, the picker shows no month that nobody typed unless the day begun could
+// be one the month held lacks.
+TEST_P(DateEntryTest, WhileADayIsTypedNoMonthIsShownThatTheDayDoesNotNeed)
+{
+    struct Row {
+        QDate held;
+        const char* digits;
+        QDate shown;
+    };
+    const Row rows[] = {
+        {{2024, 4, 10}, "5", {2024, 4, 5}},
+        {{2024, 4, 10}, "9", {2024, 4, 9}},
+        {{2024, 4, 10}, "30", {2024, 4, 30}},
+        {{2024, 4, 10}, "31", {2024, 5, 31}},
+        {{2025, 2, 10}, "25", {2025, 2, 25}},
+        {{2025, 2, 10}, "29", {2025, 3, 29}},
+    };
+    ClickTab(5);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.digits);
+        Find<QWidget>("tbsOptions")->setFocus(Qt::OtherFocusReason);
+        Picker()->setDate(row.held);
+        QTest::keyClick(Window(), Qt::Key_Tab);
+        Do(Into(kDay, row.digits));
+        EXPECT_EQ(Picker()->date(), row.shown) << Picker()->date().toString(Qt::ISODate).toStdString();
+    }
+}
+
+// The time pickers keep the same rule as the date pickers: another window, a click into the
+// picker and the steps are part of the entry.
+TEST_P(DateEntryTest, TheTimeHeldIsTheOneEnteredWithEveryFieldTheUserGave)
+{
+    struct TimeRow {
+        const char* name;
+        QTime held;
+        std::vector<Act> acts;
+        QTime given;
+        Leave leave = Leave::Tab;
+    };
+    const std::vector<TimeRow> rows = {
+        {"an hour alone", {10, 21}, {Into(kHour, "4")}, {4, 21}},
+        {"another window after the hour", {10, 21}, {Into(kHour, "4"), Away(), Into(kMinute, "30")}, {4, 30}},
+        {"a click on the minute", {10, 21}, {Into(kHour, "1"), ClickOn(kMinute), Typed("30")}, {1, 30}},
+        {"a double-click on the hour", {10, 21}, {Into(kMinute, "05"), DoubleClickOn(kHour), Typed("23")}, {23, 5}},
+        {"the minute cleared and not given again", {10, 21},
+         {Into(kMinute, "4"), Press(Qt::Key_Backspace), Into(kHour, "7")}, {7, 21}},
+        {"the Up key on the hour", {10, 21}, {Press(Qt::Key_Up)}, {11, 21}},
+        {"left by Enter", {10, 21}, {Into(kHour, "6"), Into(kMinute, "45")}, {6, 45}, Leave::Enter},
+        {"left by a click elsewhere", {10, 21}, {Into(kHour, "6")}, {6, 21}, Leave::ClickElsewhere},
+    };
+    picker_ = "DTPDate_1";
+    ClickTab(5);
+    for (const TimeRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        Find<QWidget>("DTPDate_0")->setFocus(Qt::OtherFocusReason);
+        Picker()->setTime(row.held);
+        QTest::keyClick(Window(), Qt::Key_Tab);
+        for (const Act& act : row.acts) {
+            Do(act);
+            if (HasFatalFailure())
+                return;
+        }
+        LeaveBy(row.leave);
+        EXPECT_EQ(Picker()->time(), row.given) << Picker()->time().toString(Qt::ISODate).toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, DateEntryTest, ::testing::Values("de_DE", "en_US", "en_GB", "sv_SE", "ar_EG"),
