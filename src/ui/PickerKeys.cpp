@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTimeEdit>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -36,32 +38,16 @@ std::optional<int> TypedDigit(const QKeyEvent* key)
     return key->text().front().digitValue();
 }
 
-// The fields of a date or a time that the user gave, each one or none.
-struct Fields {
-    std::optional<int> day, month, year, hour, minute;
+constexpr Section kDay = QDateTimeEdit::DaySection, kMonth = QDateTimeEdit::MonthSection,
+                  kYear = QDateTimeEdit::YearSection, kHour = QDateTimeEdit::HourSection;
 
-    std::optional<int>& Of(Section field)
-    {
-        switch (field) {
-        case QDateTimeEdit::DaySection: return day;
-        case QDateTimeEdit::MonthSection: return month;
-        case QDateTimeEdit::YearSection: return year;
-        case QDateTimeEdit::HourSection: return hour;
-        default: return minute;
-        }
-    }
-};
+// The fields of a date or a time that the user gave.
+using Fields = std::map<Section, int>;
 
-// The date with the fields given in place of its own; a day the month lacks becomes its last.
-QDate WithFields(const QDate& date, const Fields& given)
+int FieldOf(const QDate& date, const QTime& time, Section field)
 {
-    const QDate first(given.year.value_or(date.year()), given.month.value_or(date.month()), 1);
-    return first.addDays(std::min(given.day.value_or(date.day()), first.daysInMonth()) - 1);
-}
-
-QTime WithFields(const QTime& time, const Fields& given)
-{
-    return QTime(given.hour.value_or(time.hour()), given.minute.value_or(time.minute()), time.second());
+    return field == kDay ? date.day() : field == kMonth ? date.month() : field == kYear ? date.year()
+                                                     : field == kHour ? time.hour() : time.minute();
 }
 
 // The digits typed over one field, counted from the first: a field is always typed whole.
@@ -71,26 +57,12 @@ struct Run {
     int digits = 0;
     int value = 0;
 
-    // The largest value the field takes; a year is a run of four digits instead.
-    int Largest() const
-    {
-        switch (field) {
-        case QDateTimeEdit::DaySection: return 31;
-        case QDateTimeEdit::MonthSection: return 12;
-        case QDateTimeEdit::HourSection: return 23;
-        default: return 59;
-        }
-    }
-    bool IsYear() const { return field == QDateTimeEdit::YearSection; }
-
+    // A year is a run of four digits; every other field ends at its largest value.
+    int Largest() const { return field == kDay ? 31 : field == kMonth ? 12 : field == kHour ? 23 : 59; }
+    bool IsYear() const { return field == kYear; }
     // No digit could follow: the picker goes on to the next field.
     bool Full() const { return IsYear() ? digits == 4 : digits == 2 || value * 10 > Largest(); }
     bool Takes(int digit) const { return !Full() && (IsYear() || value * 10 + digit <= Largest()); }
-    void Add(int digit)
-    {
-        value = value * 10 + digit;
-        ++digits;
-    }
 };
 
 // What the user gave a picker since entering it. Every path that changes a field (keys, the
@@ -101,17 +73,7 @@ public:
     Entry(QDateTimeEdit* picker, QLineEdit* edit) : picker_(picker), edit_(edit) {}
 
     // Marks the value changes made while it lives as the user's field edits or ours.
-    class Own {
-    public:
-        explicit Own(Entry& entry, bool own = true) : entry_(entry), own_(own) { entry_.own_ += own_; }
-        ~Own() { entry_.own_ -= own_; }
-        Own(const Own&) = delete;
-        Own& operator=(const Own&) = delete;
-
-    private:
-        Entry& entry_;
-        int own_;
-    };
+    [[nodiscard]] QScopedValueRollback<bool> Own(bool own = true) { return QScopedValueRollback(own_, own); }
 
     // Another window in between, or a popup of the picker's own, neither enters nor leaves. A
     // click selects the field under it; every other way in selects the first field.
@@ -130,25 +92,67 @@ public:
     }
 
     // Before the picker sees a key; true when the key is taken here.
-    bool KeyBefore(const QKeyEvent* key);
-    // After the picker has typed a digit: the field is typed on, or the next one selected.
+    bool KeyBefore(const QKeyEvent* key)
+    {
+        const int code = key->key();
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const bool arrow = plain && (code == Qt::Key_Left || code == Qt::Key_Right);
+        // Shift and the other modifiers alone type nothing: a digit or separator may follow.
+        if ((code >= Qt::Key_Shift && code <= Qt::Key_ScrollLock) || code == Qt::Key_AltGr)
+            return false;
+        if (const std::optional<int> digit = TypedDigit(key)) {
+            TypeDigit(*digit);
+        } else if (arrow || TypesSeparator(key)) {
+            Move(code == Qt::Key_Left ? -1 : 1, !arrow);
+            return true;
+        } else if (plain && (code == Qt::Key_Backspace || code == Qt::Key_Delete)) {
+            return Clear();
+        } else if (code == Qt::Key_Return || code == Qt::Key_Enter) {
+            Leave();
+            Begin();
+        } else {
+            EndField();
+        }
+        return false;
+    }
+    // After the picker has typed a digit. A field typed in full shows the value given and selects
+    // the next field (the last stays selected, so a digit more starts it again); otherwise the
+    // next digit goes on with this one.
     void KeyAfter(const QKeyEvent* key)
     {
-        if (TypedDigit(key))
-            Place();
+        if (!run_ || !TypedDigit(key))
+            return;
+        if (run_->Full()) {
+            Lend(*run_);
+            Show();
+            Select(std::min(run_->index + 1, picker_->sectionCount() - 1));
+        } else if (picker_->currentSectionIndex() != run_->index || edit_->hasSelectedText()) {
+            const auto [start, size] = Spans()[run_->index];
+            picker_->setCurrentSectionIndex(run_->index);
+            edit_->setCursorPosition(start + size);
+        }
     }
 
     // A step (keys, wheel, spin buttons) goes to the selected field and gives it as then shown.
     void Stepping()
     {
         EndField();
-        if (const std::optional<int> first = FirstOfMany())
-            Select(*first);
+        Select(Selected());
     }
-    void Stepped() { Give(picker_->currentSection(), Shown(picker_->currentSection())); }
+    void Stepped()
+    {
+        const Section field = picker_->currentSection();
+        Give(field, FieldOf(picker_->date(), picker_->time(), field));
+    }
 
-    // A press into the text ends the field typed, so the text under the pointer is the value's.
-    void Pressing() { EndField(); }
+    // A field is left (a press into the text too): the picker shows the fields given so far, a
+    // year of two digits in full.
+    void EndField()
+    {
+        run_.reset();
+        if (open_)
+            Show();
+    }
     // The button is up: the field under the pointer is selected, unless the user selected
     // across fields (a drag, a triple click), which gives way to its first field when typed.
     void Released(const QPoint& at)
@@ -160,7 +164,7 @@ public:
     // A value set from elsewhere (a paste, the program) is a whole value given.
     void Changed()
     {
-        if (own_ == 0 && open_)
+        if (!own_ && open_)
             Begin();
     }
 
@@ -170,14 +174,12 @@ private:
         return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
     }
 
-    bool HoldsDate() const { return picker_->displayedSections() & QDateTimeEdit::DateSections_Mask; }
-
     void Begin()
     {
         open_ = true;
         enteredDate_ = picker_->date();
         enteredTime_ = picker_->time();
-        given_ = {};
+        given_.clear();
         lent_.reset();
         run_.reset();
     }
@@ -187,58 +189,52 @@ private:
     {
         if (!open_)
             return;
-        open_ = false;
-        run_.reset();
         lent_.reset();
         Show();
+        open_ = false;
     }
 
-    // The entered value with the fields given, and meanwhile the month lent for a day.
+    // A field of the value entered with the fields given, and a month not given lent.
+    int Field(Section field, bool lent = true) const
+    {
+        if (const auto given = given_.find(field); given != given_.end())
+            return given->second;
+        return lent && field == kMonth && lent_ ? *lent_ : FieldOf(enteredDate_, enteredTime_, field);
+    }
+
+    // The month of the value entered with the fields given; a day it lacks is shown as its last.
+    QDate Month(bool lent) const { return QDate(Field(kYear), Field(kMonth, lent), 1); }
+
     void Show()
     {
-        const Own own(*this);
-        Fields shown = given_;
-        if (lent_)
-            shown.month = lent_;
-        if (HoldsDate())
-            picker_->setDate(WithFields(enteredDate_, shown));
+        const auto own = Own();
+        const QDate month = Month(true);
+        if (picker_->displayedSections() & QDateTimeEdit::DateSections_Mask)
+            picker_->setDate(month.addDays(std::min(Field(kDay), month.daysInMonth()) - 1));
         else
-            picker_->setTime(WithFields(enteredTime_, shown));
-    }
-
-    std::optional<int> Shown(Section field) const
-    {
-        switch (field) {
-        case QDateTimeEdit::DaySection: return picker_->date().day();
-        case QDateTimeEdit::MonthSection: return picker_->date().month();
-        case QDateTimeEdit::YearSection: return picker_->date().year();
-        case QDateTimeEdit::HourSection: return picker_->time().hour();
-        case QDateTimeEdit::MinuteSection: return picker_->time().minute();
-        default: return std::nullopt;
-        }
+            picker_->setTime(QTime(Field(kHour), Field(QDateTimeEdit::MinuteSection)));
     }
 
     void Give(Section field, std::optional<int> value)
     {
-        if (!open_ || !Shown(field))
+        if (!open_ || field == QDateTimeEdit::NoSection)
             return;
-        given_.Of(field) = value;
-        if (field == QDateTimeEdit::MonthSection && value)
-            lent_.reset();
+        if (value)
+            given_[field] = *value;
+        else
+            given_.erase(field);
     }
 
     // The value a run of digits gives, if any. A year of two digits is the one ending in them
     // from 1969 to 2068, as POSIX reads such a year.
     std::optional<int> Value(const Run& run) const
     {
-        if (run.IsYear()) {
-            if (run.digits == 2)
-                return 1969 + (run.value + 31) % 100;
-            const bool held = run.value >= picker_->minimumDate().year() && run.value <= picker_->maximumDate().year();
-            return run.digits == 4 && held ? std::optional(run.value) : std::nullopt;
-        }
-        const int least = run.field == QDateTimeEdit::DaySection || run.field == QDateTimeEdit::MonthSection;
-        return run.value >= least && run.value <= run.Largest() ? std::optional(run.value) : std::nullopt;
+        if (run.IsYear() && run.digits == 2)
+            return 1969 + (run.value + 31) % 100;
+        const bool held = run.IsYear() ? run.digits == 4 && run.value >= picker_->minimumDate().year() &&
+                                             run.value <= picker_->maximumDate().year()
+                                       : run.value >= int(run.field == kDay || run.field == kMonth);
+        return held ? std::optional(run.value) : std::nullopt;
     }
 
     void Select(int index)
@@ -247,7 +243,7 @@ private:
         picker_->setSelectedSection(picker_->sectionAt(index));
     }
 
-    // Where each field lies in the text, in the order shown.
+    // Where each field lies in the text, in the order shown: its first position and its length.
     std::vector<std::pair<int, int>> Spans() const
     {
         std::vector<std::pair<int, int>> spans;
@@ -265,162 +261,98 @@ private:
     int FieldAt(int position) const
     {
         const auto spans = Spans();
-        for (int i = 0; i < int(spans.size()); ++i)
-            if (position <= spans[i].first + spans[i].second)
-                return i;
-        return int(spans.size()) - 1;
+        int i = 0;
+        while (i + 1 < int(spans.size()) && position > spans[i].first + spans[i].second)
+            ++i;
+        return i;
     }
 
     // The first field of a selection that reaches over more than one.
     std::optional<int> FirstOfMany() const
     {
-        if (!edit_->hasSelectedText())
-            return std::nullopt;
         const int from = edit_->selectionStart();
         const int to = from + int(edit_->selectedText().size());
-        std::vector<int> covered;
         const auto spans = Spans();
-        for (int i = 0; i < int(spans.size()); ++i)
-            if (spans[i].first < to && spans[i].first + spans[i].second > from)
-                covered.push_back(i);
-        return covered.size() > 1 ? std::optional(covered.front()) : std::nullopt;
+        std::optional<int> first;
+        int covered = 0;
+        for (int i = 0; i < int(spans.size()) && from >= 0; ++i)
+            if (spans[i].first < to && spans[i].first + spans[i].second > from && covered++ == 0)
+                first = i;
+        return covered > 1 ? first : std::nullopt;
     }
 
-    // A field is left: the picker shows the fields given so far, a year of two digits in full.
-    void EndField()
+    // The selected field, or the first of a selection across fields.
+    int Selected() const { return FirstOfMany().value_or(picker_->currentSectionIndex()); }
+
+    // A digit starts the selected field afresh, unless it goes on with the one being typed; the
+    // picker then types it over the field's text.
+    void TypeDigit(int digit)
+    {
+        if (!run_ || !run_->Takes(digit)) {
+            const int index = run_ && !run_->Full() ? run_->index : Selected();
+            run_ = Run{index, picker_->sectionAt(index)};
+            Lend(Run{index, run_->field, 1, digit});
+            Select(index);
+        }
+        run_->value = run_->value * 10 + digit;
+        ++run_->digits;
+        Give(run_->field, Value(*run_));
+    }
+
+    // Right or a separator goes to the next field, Left to the one before. A field typed in full
+    // has moved on already: the key that ends it then confirms the move. A separator of more than
+    // one mark (". ", a direction mark and "/") moves on once.
+    void Move(int step, bool separator)
+    {
+        const bool movedOn = run_ && run_->Full();
+        const bool typing = run_.has_value();
+        EndField();
+        if ((movedOn && step > 0) || (separator && !typing))
+            return;
+        Select(std::clamp(Selected() + step, 0, picker_->sectionCount() - 1));
+    }
+
+    // Backspace or Delete clears the selected field, which is then not given until typed again.
+    bool Clear()
     {
         run_.reset();
-        if (open_)
+        const int index = Selected();
+        Give(picker_->sectionAt(index), std::nullopt);
+        if (picker_->sectionText(picker_->sectionAt(index)).isEmpty())
+            return true;
+        Select(index);
+        return false;
+    }
+
+    // The picker takes a day only up to the length of the month it shows: in February a "3" is a
+    // whole day and the "1" after it goes to the month. While the day begun could be one the month
+    // lacks, the picker shows the next month of 31 days; the month lent is never one the user gave.
+    void Lend(const Run& day)
+    {
+        if (day.field != kDay || given_.count(kMonth))
+            return;
+        const std::optional<int> before = std::exchange(lent_, std::nullopt);
+        const QDate held = Month(false);
+        if ((day.Full() ? day.value : std::min(day.value * 10 + 9, 31)) > held.daysInMonth()) {
+            int month = held.month() + 1;
+            while (QDate(held.year(), month, 1).daysInMonth() < 31)
+                ++month;
+            lent_ = month;
+        }
+        if (lent_ != before)
             Show();
     }
 
-    void TypeDigit(int digit);
-    void Place();
-    void Move(int step, bool separator);
-    bool Clear();
-    void Lend(const Run& day);
-
     QDateTimeEdit* picker_;
     QLineEdit* edit_;
-    int own_ = 0;        // value changes under way that are the user's field edits or ours
+    bool own_ = false;   // value changes under way are the user's field edits or ours
     bool open_ = false;  // the user is in the picker
     QDate enteredDate_;  // the value held on entering
     QTime enteredTime_;
-    Fields given_;                  // the fields the user gave since
-    std::optional<int> lent_;       // a month of 31 days shown while a day begun needs one
-    std::optional<Run> run_;        // the field being typed, or the one just typed in full
+    Fields given_;             // the fields the user gave since
+    std::optional<int> lent_;  // a month of 31 days shown while a day begun needs one
+    std::optional<Run> run_;   // the field being typed, or the one just typed in full
 };
-
-bool Entry::KeyBefore(const QKeyEvent* key)
-{
-    // Shift and the other modifiers alone type nothing: a digit or separator may follow.
-    if ((key->key() >= Qt::Key_Shift && key->key() <= Qt::Key_ScrollLock) || key->key() == Qt::Key_AltGr)
-        return false;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        Leave();
-        Begin();
-        return false;
-    }
-    if (const std::optional<int> digit = TypedDigit(key)) {
-        TypeDigit(*digit);
-        return false;
-    }
-    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    if (plain && (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right)) {
-        Move(key->key() == Qt::Key_Left ? -1 : 1, false);
-        return true;
-    }
-    if (TypesSeparator(key)) {
-        Move(1, true);
-        return true;
-    }
-    if (plain && (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete))
-        return Clear();
-    EndField();
-    return false;
-}
-
-// A digit starts the selected field afresh, unless it goes on with the one being typed; the
-// picker then types it over the field's text.
-void Entry::TypeDigit(int digit)
-{
-    if (!run_ || !run_->Takes(digit)) {
-        const bool goingOn = run_ && !run_->Full();
-        const int index = goingOn ? run_->index : FirstOfMany().value_or(picker_->currentSectionIndex());
-        run_ = Run{index, picker_->sectionAt(index)};
-        Lend(Run{index, run_->field, 1, digit});
-        Select(index);
-    }
-    run_->Add(digit);
-    Give(run_->field, Value(*run_));
-}
-
-// A field typed in full shows the value given and selects the next field (the last stays
-// selected, so a digit more starts it again); otherwise the next digit goes on with this one.
-void Entry::Place()
-{
-    if (!run_)
-        return;
-    if (run_->Full()) {
-        Lend(*run_);
-        Show();
-        Select(std::min(run_->index + 1, picker_->sectionCount() - 1));
-    } else if (picker_->currentSectionIndex() != run_->index || edit_->hasSelectedText()) {
-        const auto [start, size] = Spans()[run_->index];
-        picker_->setCurrentSectionIndex(run_->index);
-        edit_->setCursorPosition(start + size);
-    }
-}
-
-// Right or a separator goes to the next field, Left to the one before. A field typed in full
-// has moved on already: the key that ends it then confirms the move, once.
-void Entry::Move(int step, bool separator)
-{
-    const bool movedOn = run_ && run_->Full();
-    const bool typing = run_.has_value();
-    EndField();
-    if (movedOn && step > 0)
-        return;
-    // A separator of more than one mark (". ", a direction mark and "/") moves on once.
-    if (separator && !typing)
-        return;
-    const int from = FirstOfMany().value_or(picker_->currentSectionIndex());
-    Select(std::clamp(from + step, 0, picker_->sectionCount() - 1));
-}
-
-// Backspace or Delete clears the selected field, which is then not given until typed again.
-bool Entry::Clear()
-{
-    run_.reset();
-    const int index = FirstOfMany().value_or(picker_->currentSectionIndex());
-    const Section field = picker_->sectionAt(index);
-    Give(field, std::nullopt);
-    if (picker_->sectionText(field).isEmpty())
-        return true;
-    Select(index);
-    return false;
-}
-
-// The picker takes a day only up to the length of the month it shows: in February a "3" is a
-// whole day and the "1" after it goes to the month. While the day begun could be one the month
-// lacks, the picker shows the next month of 31 days; the month lent is never one the user gave.
-void Entry::Lend(const Run& day)
-{
-    if (day.field != QDateTimeEdit::DaySection || given_.month || !HoldsDate())
-        return;
-    const std::optional<int> before = lent_;
-    lent_.reset();
-    const QDate held = WithFields(enteredDate_, given_);
-    const int longest = day.Full() ? day.value : std::min(day.value * 10 + 9, 31);
-    if (longest > held.daysInMonth()) {
-        int month = held.month() + 1;
-        while (QDate(held.year(), month, 1).daysInMonth() < 31)
-            ++month;
-        lent_ = month;
-    }
-    if (lent_ != before)
-        Show();
-}
 
 template <class Edit>
 class Picker final : public Edit {
@@ -441,29 +373,26 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool left = (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick ||
-                           event->type() == QEvent::MouseButtonRelease) &&
-                          mouse->button() == Qt::LeftButton;
-        if (watched == this->lineEdit() && left) {
+        const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+        if (watched == this->lineEdit() && mouse && mouse->button() == Qt::LeftButton) {
             if (event->type() == QEvent::MouseButtonRelease)
                 entry_.Released(mouse->position().toPoint());
             else
-                entry_.Pressing();
+                entry_.EndField();
         }
         return Edit::eventFilter(watched, event);
     }
 
     void focusInEvent(QFocusEvent* event) override
     {
-        const Entry::Own own(entry_);
+        const auto own = entry_.Own();
         Edit::focusInEvent(event);
         entry_.FocusIn(event->reason());
     }
 
     void focusOutEvent(QFocusEvent* event) override
     {
-        const Entry::Own own(entry_);
+        const auto own = entry_.Own();
         entry_.FocusOut(event->reason());
         Edit::focusOutEvent(event);
     }
@@ -473,14 +402,14 @@ protected:
         if (entry_.KeyBefore(event))
             return;
         // A paste gives a whole value; every other key edits a field.
-        const Entry::Own own(entry_, !event->matches(QKeySequence::Paste));
+        const auto own = entry_.Own(!event->matches(QKeySequence::Paste));
         Edit::keyPressEvent(event);
         entry_.KeyAfter(event);
     }
 
     void stepBy(int steps) override
     {
-        const Entry::Own own(entry_);
+        const auto own = entry_.Own();
         entry_.Stepping();
         Edit::stepBy(steps);
         entry_.Stepped();

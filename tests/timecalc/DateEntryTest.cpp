@@ -511,6 +511,8 @@ TEST_P(DateEntryTest, TheTimeHeldIsTheOneEnteredWithEveryFieldTheUserGave)
     };
     const std::vector<TimeRow> rows = {
         {"an hour alone", {10, 21}, {Into(kHour, "4")}, {4, 21}},
+        // Shift alone, as a keyboard sends it before a separator such as ":".
+        {"a separator typed with Shift", {10, 21}, {Into(kHour, "1"), Press(Qt::Key_Shift), Typed(":30")}, {1, 30}},
         {"another window after the hour", {10, 21}, {Into(kHour, "4"), Away(), Into(kMinute, "30")}, {4, 30}},
         {"a click on the minute", {10, 21}, {Into(kHour, "1"), ClickOn(kMinute), Typed("30")}, {1, 30}},
         {"a double-click on the hour", {10, 21}, {Into(kMinute, "05"), DoubleClickOn(kHour), Typed("23")}, {23, 5}},
