@@ -501,9 +501,10 @@ Outcome PipeFlowPress::PipeHPressCalc(const PipeHTexts& boxes, const NumberForma
     if (!std::isfinite(Horsepower()))
         return Problem("The result is too large to show", given);
 
-    // Written without a trailing zero: 97.4, but 13 rather than 13.0.
+    // Written without a trailing zero: 97.4, but 13 rather than 13.0. The pattern leaves one digit
+    // after the separator, and its zero is the locale's own digit, as the formatter writes it.
     std::string plain = FormatDisplay(PipeHHeadM, "0.0", format);
-    const std::string zero = format.decimalPoint + "0";
+    const std::string zero = format.decimalPoint + FormatDisplay(0.0, "0", format);
     if (plain.size() > zero.size() && plain.ends_with(zero))
         plain.erase(plain.size() - zero.size());
 

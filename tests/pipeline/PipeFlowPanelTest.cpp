@@ -39,7 +39,7 @@ protected:
         combo->setFocus(Qt::OtherFocusReason);
         combo->lineEdit()->selectAll();
         QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
-        QTest::keyClicks(combo->lineEdit(), text);
+        Keys(text);
     }
 
     // Example 1 of the pipe flow calculation: one 102.3 mm section, 1000 m long.
@@ -368,6 +368,70 @@ TEST_F(PipeFlowPanelTest, OutletRatesAndInletPressureOfTheWorkedLines)
     EXPECT_EQ(Results(), (QStringList{"97.4", "802", "2.33", "40", "13,829", "18,161", "", "14"}));
     EXPECT_TRUE(warnings.empty());
 }
+
+// The inlet pressure mode writes the head to 0.1 m without a trailing zero, in the locale's own
+// digits and decimal separator; a zero of the whole part stays, and the text reads back as the head.
+struct InletHeadRow {
+    const char* name;
+    QLocale::Language language;
+    QLocale::Territory territory;
+    const char* heads[3];  // for the total rates of kHeadRates
+    const char* headAgain;  // the 13 m head as the outlet rates mode writes it back
+};
+
+// The first worked line at these rates gives inlet heads of 58.7, 100.0 and 13.0 m.
+const char* const kHeadRates[] = {"60", "80.2", "26"};
+
+void PrintTo(const InletHeadRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class InletHeadTest : public PipeFlowPanelTest, public ::testing::WithParamInterface<InletHeadRow> {
+protected:
+    InletHeadTest() { locale = QLocale(GetParam().language, GetParam().territory); }
+
+    // A plain number ("80.2") as a user of the locale types it.
+    QString Typed(const QString& plain) const
+    {
+        QLocale typing = locale;
+        typing.setNumberOptions(QLocale::OmitGroupSeparator);
+        const qsizetype point = plain.indexOf('.');
+        return typing.toString(plain.toDouble(), 'f', point < 0 ? 0 : int(plain.size() - point - 1));
+    }
+};
+
+TEST_P(InletHeadTest, ShowsTheHeadWithoutATrailingZeroInTheLocalesDigits)
+{
+    const InletHeadRow& row = GetParam();
+    TypeDiameter(0, Typed("102.3"));
+    ReplaceText(B(0), Typed("1000"));
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(kHeadRates[k]);
+        Click(B(20));
+        ReplaceText(B(20), Typed(kHeadRates[k]));
+        Click("CmdPipeHCalc_1");
+        EXPECT_EQ(Text(B(17)), QString::fromUtf8(row.heads[k]));
+    }
+    // The outlet rates from the head shown give the rate back.
+    Click(B(17));
+    Click("CmdPipeHCalc_0");
+    EXPECT_EQ(Text(B(17)), QString::fromUtf8(row.headAgain));
+    EXPECT_EQ(Text(B(20)), Typed("26"));
+    EXPECT_TRUE(warnings.empty());
+}
+
+const InletHeadRow kInletHeadRows[] = {
+    {"en_US", QLocale::English, QLocale::UnitedStates, {"58.7", "100", "13"}, "13.0"},
+    {"de_DE", QLocale::German, QLocale::Germany, {"58,7", "100", "13"}, "13,0"},
+    {"ar_EG", QLocale::Arabic, QLocale::Egypt,
+     {"\u0665\u0668\u066B\u0667", "\u0661\u0660\u0660", "\u0661\u0663"}, "\u0661\u0663\u066B\u0660"},
+    {"fa_IR", QLocale::Persian, QLocale::Iran,
+     {"\u06F5\u06F8\u066B\u06F7", "\u06F1\u06F0\u06F0", "\u06F1\u06F3"}, "\u06F1\u06F3\u066B\u06F0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, InletHeadTest, ::testing::ValuesIn(kInletHeadRows),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PipeFlowPanelTest, PressureBelowTheStaticHeadIsRefusedWithTheFocusOnTheHead)
 {
