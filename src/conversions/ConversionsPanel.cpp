@@ -1,6 +1,7 @@
 #include "conversions/ConversionsPanel.h"
 
 #include "ui/Design.h"
+#include "ui/Focus.h"
 #include "ui/LocaleNumbers.h"
 #include "ui/Look.h"
 #include "ui/ShowOutcome.h"

@@ -2,6 +2,7 @@
 
 #include "ui/Controls.h"
 #include "ui/Design.h"
+#include "ui/Focus.h"
 #include "ui/Look.h"
 #include "ui/LocaleNumbers.h"
 #include "ui/ShowOutcome.h"

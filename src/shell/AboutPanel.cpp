@@ -1,6 +1,7 @@
 #include "shell/AboutPanel.h"
 
 #include "ui/Controls.h"
+#include "ui/Focus.h"
 #include "ui/Look.h"
 
 #include <QLabel>

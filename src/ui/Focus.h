@@ -16,4 +16,8 @@ bool IsTabStop(const QWidget* control);
 // Tab key does. False when there is none besides the control that has the focus.
 bool FocusNextStop(QWidget* window, bool next);
 
+// Moves a control horizontally, keeping its top and size (the design's Left property). A control
+// moved out of view with the focus hands it on to the next Tab stop, as a hidden one does.
+void SetLeft(QWidget* widget, int leftTwips);
+
 }  // namespace zelvo::ui

@@ -35,8 +35,4 @@ inline void Place(QWidget* widget, const Twips& t)
     widget->setGeometry(ToPixels(t));
 }
 
-// Moves a control horizontally, keeping its top and size (the design's Left property). A control
-// moved out of view with the focus hands it on to the next Tab stop, as a hidden one does.
-void SetLeft(QWidget* widget, int leftTwips);
-
 }  // namespace zelvo::ui
