@@ -280,6 +280,14 @@ bool PipeFlowPanel::eventFilter(QObject* watched, QEvent* event)
     return Panel::eventFilter(watched, event);
 }
 
+QList<QWidget*> PipeFlowPanel::OverlayControls() const
+{
+    // Built alone, the panel keeps them itself.
+    if (!RtfPipeH_ || !CmdrtfPipeHclose_ || RtfPipeH_->parentWidget() == this)
+        return {};
+    return {RtfPipeH_.data(), CmdrtfPipeHclose_.data()};
+}
+
 PipeHTexts PipeFlowPanel::Texts() const
 {
     PipeHTexts texts;
@@ -355,8 +363,11 @@ void PipeFlowPanel::CmdrtfPipeHclose_Click()
 
 void PipeFlowPanel::RtfPipeHFocusClose()
 {
-    SetLeft(RtfPipeH_, ParkLeft);
-    SetLeft(CmdrtfPipeHclose_, ParkLeft);
+    // The document may lose the focus as the window deletes it, its Close button perhaps gone.
+    if (RtfPipeH_)
+        SetLeft(RtfPipeH_, ParkLeft);
+    if (CmdrtfPipeHclose_)
+        SetLeft(CmdrtfPipeHclose_, ParkLeft);
 }
 
 }  // namespace zelvo::pipeline

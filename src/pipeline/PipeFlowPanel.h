@@ -4,6 +4,7 @@
 
 #include "ui/Panel.h"
 
+#include <QPointer>
 #include <array>
 
 class QComboBox;
@@ -24,6 +25,9 @@ class PipeFlowPanel : public ui::Panel {
     Q_OBJECT
 public:
     explicit PipeFlowPanel(const ui::PanelContext& context, QWidget* parent = nullptr);
+
+    // The reference document and its Close button, when they lie on the window.
+    QList<QWidget*> OverlayControls() const override;
 
     void CmdPipeHCalc_Click(int Index);
     void txtPipeHText_Click(int Index);
@@ -54,8 +58,9 @@ private:
     std::array<ui::TextBox*, 25> txtPipeHText_{};
     std::array<QPushButton*, 2> CmdPipeHCalc_{};
     QPushButton* Command1_2_ = nullptr;
-    QTextBrowser* RtfPipeH_ = nullptr;
-    QPushButton* CmdrtfPipeHclose_ = nullptr;
+    // On the window, which may delete them before this panel as it closes.
+    QPointer<QTextBrowser> RtfPipeH_;
+    QPointer<QPushButton> CmdrtfPipeHclose_;
     bool referenceLoaded_ = false;
 };
 

@@ -261,7 +261,6 @@ void frmOptions::EnsurePanel(int i)
     if (picOptions_[i])
         return;
     QWidget* standIn = standIns_[i];
-    const QObjectList before = children();
     BuildPanel(i);
     Panel* panel = picOptions_[i];
     panel->stackUnder(standIn);
@@ -272,10 +271,7 @@ void frmOptions::EnsurePanel(int i)
     // What a panel puts on the window itself (the pipe flow panel's reference document and its
     // Close button) lies in front of the other controls, behind the front panel, and is shown as
     // it would have been, had it been made before the window was shown.
-    for (QObject* child : children()) {
-        auto* control = qobject_cast<QWidget*>(child);
-        if (!control || control == panel || before.contains(child))
-            continue;
+    for (QWidget* control : panel->OverlayControls()) {
         control->stackUnder(picOptions_[PanelAtDepth(0)]);
         control->setVisible(true);
     }

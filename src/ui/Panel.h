@@ -37,6 +37,10 @@ public:
     // Where the keyboard focus goes when the window opens on this panel.
     virtual void FocusFirstInput() {}
 
+    // What the panel put on the context's overlay rather than on itself, back to front: the
+    // window stacks and shows these when it builds the panel late.
+    virtual QList<QWidget*> OverlayControls() const { return {}; }
+
 public slots:
     // The window has just shown one panel and hidden the others.
     virtual void PanelsSwitched() {}
