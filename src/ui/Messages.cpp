@@ -1,5 +1,7 @@
 #include "ui/Messages.h"
 
+#include "runtime/Outcome.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -33,7 +35,7 @@ void ShowWarning(const QString& title, const QString& text)
 
 void numbertest()
 {
-    ShowWarning(QStringLiteral("Input error"), QStringLiteral("Input must be numeric"));
+    ShowWarning(QString::fromUtf8(runtime::kInputErrorTitle), QString::fromUtf8(runtime::kNotNumericText));
 }
 
 }  // namespace zelvo::ui

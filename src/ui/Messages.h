@@ -9,7 +9,7 @@ namespace zelvo::ui {
 // once the user has closed it, whichever way.
 void ShowWarning(const QString& title, const QString& text);
 
-// The shared message for a box that holds no number.
+// The shared message for a box that holds no number, in the words of Outcome::NotNumeric.
 void numbertest();
 
 // Tests replace the modal box with a recorder; an empty hook restores the real box.
