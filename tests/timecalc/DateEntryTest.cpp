@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <functional>
 #include <vector>
 
 namespace zelvo::test {
@@ -237,6 +238,22 @@ protected:
     // Only the picker of this name takes the rows.
     const char* picker_ = "DTPDate_0";
 
+    // From the control before the picker, the picker given its value and entered with Tab; the
+    // acts; the picker left.
+    void Play(const char* before, const std::function<void()>& hold, const std::vector<Act>& acts, Leave leave)
+    {
+        Find<QWidget>(before)->setFocus(Qt::OtherFocusReason);
+        hold();
+        QTest::keyClick(Window(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), Picker());
+        for (const Act& act : acts) {
+            Do(act);
+            if (HasFatalFailure())
+                return;
+        }
+        LeaveBy(leave);
+    }
+
     void LeaveBy(Leave leave)
     {
         switch (leave) {
@@ -300,16 +317,9 @@ TEST_P(DateEntryTest, TheDateHeldIsTheOneEnteredWithEveryFieldTheUserGave)
     ClickTab(5);
     for (const EntryRow& row : rows) {
         SCOPED_TRACE(row.name);
-        Find<QWidget>("tbsOptions")->setFocus(Qt::OtherFocusReason);
-        Picker()->setDate(row.held);
-        QTest::keyClick(Window(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), Picker());
-        for (const Act& act : row.acts) {
-            Do(act);
-            if (HasFatalFailure())
-                return;
-        }
-        LeaveBy(row.leave);
+        Play("tbsOptions", [&] { Picker()->setDate(row.held); }, row.acts, row.leave);
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(Picker()->date(), row.given) << Picker()->date().toString(Qt::ISODate).toStdString();
     }
     EXPECT_TRUE(warnings.empty());
@@ -526,15 +536,9 @@ TEST_P(DateEntryTest, TheTimeHeldIsTheOneEnteredWithEveryFieldTheUserGave)
     ClickTab(5);
     for (const TimeRow& row : rows) {
         SCOPED_TRACE(row.name);
-        Find<QWidget>("DTPDate_0")->setFocus(Qt::OtherFocusReason);
-        Picker()->setTime(row.held);
-        QTest::keyClick(Window(), Qt::Key_Tab);
-        for (const Act& act : row.acts) {
-            Do(act);
-            if (HasFatalFailure())
-                return;
-        }
-        LeaveBy(row.leave);
+        Play("DTPDate_0", [&] { Picker()->setTime(row.held); }, row.acts, row.leave);
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(Picker()->time(), row.given) << Picker()->time().toString(Qt::ISODate).toStdString();
     }
 }
