@@ -376,6 +376,15 @@ bool frmOptions::eventFilter(QObject* watched, QEvent* event)
         cmdCancel_->click();
         return true;
     }
+    // Enter, the main one or the keypad's, presses the focused command button as Space does.
+    // A held key presses it once: its repeats would press whatever the click gave the focus to.
+    if (auto* button = qobject_cast<QPushButton*>(first);
+        button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && !(key->modifiers() & ~Qt::KeypadModifier)) {
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
     int shift = 0;
     if (key->modifiers() & Qt::ShiftModifier)
         shift |= kShiftMask;

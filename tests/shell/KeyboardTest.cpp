@@ -1,12 +1,20 @@
 // The keyboard alone: the focus never goes where the user cannot see it.
 #include "shell/TabStrip.h"
 #include "support/GuiFixture.h"
+#include "ui/Twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace zelvo::test {
 namespace {
@@ -308,6 +316,243 @@ TEST_P(KeyboardTest, ClosingTheAboutPanelOrTheReferenceDocumentMovesTheFocusInto
 
 INSTANTIATE_TEST_SUITE_P(Locales, KeyboardTest, ::testing::Values("en_US", "de_DE", "ar_EG"),
                          [](const ::testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
+
+// A key as the window system delivers it to the window's QWindow.
+struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    int repeats = 0;  // auto-repeated presses while the key is held down
+};
+
+const Press kReturn{Qt::Key_Return};
+const Press kKeypadEnter{Qt::Key_Enter, Qt::KeypadModifier};
+
+class KeyHabitTest;
+
+// A habit of every desktop program: a control gets the focus one way or another, keys are
+// typed, and the control does what the user expects of it.
+struct HabitRow {
+    const char* name;
+    int tab;                                      // the panel in view, 1..8
+    std::function<void(KeyHabitTest&)> focus;     // what the row needs, then the focus on the control
+    std::vector<Press> keys;
+    std::function<void(KeyHabitTest&)> happened;  // what must have happened
+};
+
+void PrintTo(const HabitRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class KeyHabitTest : public GuiTest, public ::testing::WithParamInterface<HabitRow> {
+public:
+    static std::vector<HabitRow> Rows();
+
+protected:
+    QWindow* Handle() const { return window->windowHandle(); }
+    shell::TabStrip* Strip() const { return Find<shell::TabStrip>("tbsOptions"); }
+    bool Parked(const char* name) const { return Find<QWidget>(name)->x() == ui::Px(ui::ParkLeft); }
+    std::string Shown(const char* box) const { return Text(box).toStdString(); }
+    static std::string Focused()
+    {
+        QWidget* focus = Named(QApplication::focusWidget());
+        return focus ? focus->objectName().toStdString() : std::string();
+    }
+
+    void Send(const Press& press)
+    {
+        if (press.repeats == 0) {
+            QTest::keyClick(Handle(), press.key, press.modifiers);
+            return;
+        }
+        QTest::keyPress(Handle(), press.key, press.modifiers);
+        const QString text = press.key == Qt::Key_Return || press.key == Qt::Key_Enter ? "\r" : "";
+        for (int r = 0; r < press.repeats; ++r)
+            QTest::simulateEvent(Handle(), true, press.key, press.modifiers, text, true);
+        QTest::keyRelease(Handle(), press.key, press.modifiers);
+    }
+
+    // Tab at the window until the control has the focus.
+    void TabTo(const char* name)
+    {
+        for (int press = 0; press < 40 && Focused() != name; ++press)
+            QTest::keyClick(Handle(), Qt::Key_Tab);
+        ASSERT_EQ(Focused(), name);
+    }
+
+    // A press on the control slid off it before the release: the focus without the click.
+    void PressAndSlideOff(const char* name)
+    {
+        QWidget* control = Find<QWidget>(name);
+        const QPoint on = control->mapTo(window.get(), control->rect().center());
+        const QPoint off = on - QPoint(0, control->height());
+        QTest::mousePress(Handle(), Qt::LeftButton, {}, on);
+        QTest::mouseMove(Handle(), off);
+        QTest::mouseRelease(Handle(), Qt::LeftButton, {}, off);
+        ASSERT_TRUE(window->isVisible());
+        ASSERT_EQ(Focused(), name);
+    }
+
+    // The button's clicks from here on.
+    void Watch(const char* name)
+    {
+        clicks = std::make_unique<QSignalSpy>(Find<QAbstractButton>(name), &QAbstractButton::clicked);
+    }
+    void ExpectOneClick() const
+    {
+        ASSERT_NE(clicks, nullptr);
+        EXPECT_EQ(clicks->count(), 1);
+    }
+
+    std::unique_ptr<QSignalSpy> clicks;
+};
+
+std::vector<HabitRow> KeyHabitTest::Rows()
+{
+    using T = KeyHabitTest;
+    return {
+        // Enter and the keypad's Enter press the focused command button once, as Space does.
+        {"TypicalValuesReachedByTab_Return", 6,
+         [](T& t) {
+             t.Click("txtPipeHText_20");
+             t.TabTo("Command1_2");
+             t.Watch("Command1_2");
+         },
+         {kReturn},
+         [](T& t) {
+             t.ExpectOneClick();
+             EXPECT_FALSE(t.Parked("RtfPipeH"));
+             EXPECT_EQ(Focused(), "CmdrtfPipeHclose");
+         }},
+        // The click gives the focus to the document's Close: the held key must not press that too.
+        {"TypicalValuesReachedByTab_ReturnHeldDown", 6,
+         [](T& t) {
+             t.Click("txtPipeHText_20");
+             t.TabTo("Command1_2");
+         },
+         {{Qt::Key_Return, Qt::NoModifier, 3}},
+         [](T& t) {
+             EXPECT_FALSE(t.Parked("RtfPipeH"));
+             EXPECT_FALSE(t.Parked("CmdrtfPipeHclose"));
+         }},
+        {"DocumentCloseFocusedOnOpening_KeypadEnter", 6,
+         [](T& t) {
+             t.Click("Command1_2");
+             ASSERT_EQ(Focused(), "CmdrtfPipeHclose");
+             t.Watch("CmdrtfPipeHclose");
+         },
+         {kKeypadEnter},
+         [](T& t) {
+             t.ExpectOneClick();
+             EXPECT_TRUE(t.Parked("RtfPipeH"));
+             EXPECT_TRUE(t.Parked("CmdrtfPipeHclose"));
+             EXPECT_TRUE(t.window->isVisible());
+         }},
+        // New inputs written by code leave the focus on the button and empty the result.
+        {"HeadCalculateAfterAClick_Return", 8,
+         [](T& t) {
+             t.Type("TxtHead_0", "10");
+             t.Type("TxtHead_1", "1000");
+             t.Click("CmdHeadCalc");
+             ASSERT_EQ(t.Shown("TxtHead_2"), "98");
+             t.Box("TxtHead_0")->setText("25");
+             t.Box("TxtHead_1")->setText("850");
+             ASSERT_EQ(t.Shown("TxtHead_2"), "");
+             ASSERT_EQ(Focused(), "CmdHeadCalc");
+             t.Watch("CmdHeadCalc");
+         },
+         {kReturn},
+         [](T& t) {
+             t.ExpectOneClick();
+             EXPECT_EQ(t.Shown("TxtHead_2"), "208");
+             EXPECT_TRUE(t.warnings.empty());
+         }},
+        {"VcfCalculateAfterAClick_KeypadEnter", 1,
+         [](T& t) {
+             t.Type("txtVCFDENSITY", "850");
+             t.Type("txtVCFTEMP", "30");
+             t.Click("btnVCFCALC");
+             ASSERT_NE(t.Shown("txtVCFRESULT"), "");
+             t.Box("txtVCFDENSITY")->setText("750");
+             ASSERT_EQ(t.Shown("txtVCFRESULT"), "");
+             ASSERT_EQ(Focused(), "btnVCFCALC");
+         },
+         {kKeypadEnter},
+         [](T& t) {
+             EXPECT_EQ(t.Shown("txtVCFRESULT"), "0.9819");
+             EXPECT_TRUE(t.warnings.empty());
+         }},
+        {"TimeCalculatePressedAndSlidOff_Return", 5,
+         [](T& t) {
+             t.Box("TxtDate_5")->setText("3");
+             t.PressAndSlideOff("CmdDateFrom");
+             ASSERT_EQ(t.Shown("TxtDate_0"), "");
+         },
+         {kReturn},
+         [](T& t) {
+             EXPECT_EQ(t.Shown("TxtDate_0"), ".13");  // three hours in days
+             EXPECT_TRUE(t.warnings.empty());
+         }},
+        // The About panel's Exit only closes the panel.
+        {"AboutExitReachedByTab_Return", 1,
+         [](T& t) {
+             t.Click("CmdAbout");
+             t.TabTo("CmdAboutExit");
+             t.Watch("CmdAboutExit");
+         },
+         {kReturn},
+         [](T& t) {
+             t.ExpectOneClick();
+             EXPECT_TRUE(t.Parked("PicAbout"));
+             EXPECT_TRUE(t.window->isVisible());
+         }},
+        {"ExitPressedAndSlidOff_Return", 3, [](T& t) { t.PressAndSlideOff("cmdCancel"); }, {kReturn},
+         [](T& t) { EXPECT_FALSE(t.window->isVisible()); }},
+        {"ExitPressedAndSlidOff_KeypadEnter", 8, [](T& t) { t.PressAndSlideOff("cmdCancel"); }, {kKeypadEnter},
+         [](T& t) { EXPECT_FALSE(t.window->isVisible()); }},
+        // Enter in a text box does nothing, as before.
+        {"HeadInputBox_ReturnAndKeypadEnter", 8, [](T& t) { t.Type("TxtHead_0", "10"); }, {kReturn, kKeypadEnter},
+         [](T& t) {
+             EXPECT_EQ(Focused(), "TxtHead_0");
+             EXPECT_EQ(t.Shown("TxtHead_0"), "10");
+             EXPECT_EQ(t.Shown("TxtHead_2"), "");
+             EXPECT_TRUE(t.warnings.empty());
+         }},
+        // Enter in a picker still reaches it and leaves it: the field being typed ends there, so
+        // the next digit starts the field again.
+        {"DatePickerDayField_Return", 5,
+         [](T& t) {
+             QTest::keyClick(t.Handle(), Qt::Key_Tab);
+             QTest::keyClick(t.Handle(), Qt::Key_Right);
+             ASSERT_EQ(t.Find<QDateTimeEdit>("DTPDate_0")->currentSection(), QDateTimeEdit::DaySection);
+             t.WindowKeys("2");
+         },
+         {kReturn},
+         [](T& t) {
+             t.WindowKeys("5");
+             EXPECT_EQ(t.Find<QDateTimeEdit>("DTPDate_0")->date().toString(Qt::ISODate), "2026-03-05");
+             EXPECT_EQ(Focused(), "DTPDate_0");
+         }},
+    };
+}
+
+// Every row: the panels visited once (each is built when first shown), the row's panel in view,
+// the focus given to the control, then the keys at the window's QWindow.
+TEST_P(KeyHabitTest, KeysDoWhatTheFocusedControlPromises)
+{
+    const HabitRow& row = GetParam();
+    VisitEveryPanel();
+    ClickTab(row.tab);
+    row.focus(*this);
+    if (HasFatalFailure())
+        return;
+    for (const Press& press : row.keys)
+        Send(press);
+    row.happened(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, KeyHabitTest, ::testing::ValuesIn(KeyHabitTest::Rows()),
+                         [](const ::testing::TestParamInfo<HabitRow>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace zelvo::test
