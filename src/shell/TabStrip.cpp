@@ -1,6 +1,7 @@
 #include "shell/TabStrip.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QTabBar>
 #include <QMouseEvent>
 #include <QStyleOptionTab>
@@ -188,6 +189,18 @@ void TabStrip::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         setCurrentIndex(TabAt(event->position().toPoint()));
+}
+
+// Left and Right select the tab before or after in tab order, whichever row it lies in; there is
+// none before the first or after the last.
+void TabStrip::keyPressEvent(QKeyEvent* event)
+{
+    const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    if (step == 0 || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    setCurrentIndex(current_ + step);
 }
 
 void TabStrip::focusInEvent(QFocusEvent*)

@@ -326,6 +326,8 @@ struct Press {
 
 const Press kReturn{Qt::Key_Return};
 const Press kKeypadEnter{Qt::Key_Enter, Qt::KeypadModifier};
+const Press kLeft{Qt::Key_Left};
+const Press kRight{Qt::Key_Right};
 
 class KeyHabitTest;
 
@@ -403,6 +405,31 @@ protected:
         ASSERT_NE(clicks, nullptr);
         EXPECT_EQ(clicks->count(), 1);
     }
+
+    // From tab `from`, with the focus on the strip, the keys end on tab `to`; a switch runs as on
+    // a click, the time panel's reset included, and leaves the focus on the strip.
+    static HabitRow Step(const char* name, int from, std::vector<Press> keys, int to)
+    {
+        const auto focus = [](KeyHabitTest& t) {
+            ASSERT_EQ(Focused(), "tbsOptions");
+            t.now = kLater;
+        };
+        const auto happened = [from, to](KeyHabitTest& t) {
+            EXPECT_EQ(t.Strip()->currentIndex() + 1, to);
+            for (int i = 0; i < t.Strip()->count(); ++i) {
+                QWidget* panel = t.Find<QWidget>(QStringLiteral("picOptions_%1").arg(i));
+                EXPECT_EQ(panel->isVisible(), i == to - 1) << i;
+            }
+            EXPECT_EQ(Focused(), "tbsOptions");
+            const QDate reset = to == from ? kStart : kLater.date;
+            EXPECT_EQ(t.Find<QDateTimeEdit>("DTPDate_0")->date().toString(Qt::ISODate),
+                      reset.toString(Qt::ISODate));
+        };
+        return {name, from, focus, std::move(keys), happened};
+    }
+
+    static inline const QDate kStart{2026, 3, 14};  // the fixture's present
+    static inline const ui::ClockReading kLater{QDate(2031, 7, 19), QTime(10, 20)};
 
     std::unique_ptr<QSignalSpy> clicks;
 };
@@ -533,6 +560,18 @@ std::vector<HabitRow> KeyHabitTest::Rows()
              EXPECT_EQ(t.Find<QDateTimeEdit>("DTPDate_0")->date().toString(Qt::ISODate), "2026-03-05");
              EXPECT_EQ(Focused(), "DTPDate_0");
          }},
+
+        // Left and Right on the focused strip: the tab before or after, in tab order across both
+        // rows (tabs 1 to 4 and 5 to 8); nothing before the first or after the last.
+        Step("Tab1_Right", 1, {kRight}, 2),
+        Step("Tab1_Left", 1, {kLeft}, 1),
+        Step("Tab3_Left", 3, {kLeft}, 2),
+        Step("Tab4_RightIntoTheOtherRow", 4, {kRight}, 5),
+        Step("Tab5_LeftIntoTheOtherRow", 5, {kLeft}, 4),
+        Step("Tab6_RightTwice", 6, {kRight, kRight}, 8),
+        Step("Tab7_KeypadLeft", 7, {{Qt::Key_Left, Qt::KeypadModifier}}, 6),
+        Step("Tab8_Right", 8, {kRight}, 8),
+        Step("Tab8_Left", 8, {kLeft}, 7),
     };
 }
 
