@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +26,24 @@ void TextBox::mousePressEvent(QMouseEvent* event)
     QLineEdit::mousePressEvent(event);
     if (event->button() == Qt::LeftButton)
         emit clicked();
+}
+
+void TextBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    // The toolkit draws no caret in a read-only box, so an empty one that has the focus (a
+    // result the Tab key stops on) would look just like one that has not.
+    if (!isReadOnly() || !hasFocus())
+        return;
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    // Drawn whatever way the focus came, not only after a key had moved it.
+    focus.state |= QStyle::State_KeyboardFocusChange;
+    focus.backgroundColor = palette().color(QPalette::Base);
+    focus.rect = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(1, 1, -1, -1);
+    QStylePainter(this).drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 void Button::paintEvent(QPaintEvent*)

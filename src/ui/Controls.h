@@ -17,6 +17,7 @@ class QLabel;
 namespace zelvo::ui {
 
 // A text box whose Click is a mouse click only: entering it with Tab or typing raises nothing.
+// A read-only one shows a focus frame while it has the focus.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A command button whose caption wraps onto more lines when it does not fit, as the design's

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -360,6 +361,7 @@ protected:
         QWidget* focus = Named(QApplication::focusWidget());
         return focus ? focus->objectName().toStdString() : std::string();
     }
+    QImage Look(const char* name) const { return Find<QWidget>(name)->grab().toImage(); }
 
     void Send(const Press& press)
     {
@@ -432,6 +434,7 @@ protected:
     static inline const ui::ClockReading kLater{QDate(2031, 7, 19), QTime(10, 20)};
 
     std::unique_ptr<QSignalSpy> clicks;
+    QImage unfocused;
 };
 
 std::vector<HabitRow> KeyHabitTest::Rows()
@@ -572,6 +575,34 @@ std::vector<HabitRow> KeyHabitTest::Rows()
         Step("Tab7_KeypadLeft", 7, {{Qt::Key_Left, Qt::KeypadModifier}}, 6),
         Step("Tab8_Right", 8, {kRight}, 8),
         Step("Tab8_Left", 8, {kLeft}, 7),
+
+        // A read-only box that is a Tab stop shows that it has the focus, empty or not.
+        {"EmptyHeadPressureReachedByTab", 8,
+         [](T& t) {
+             t.Click("TxtHead_1");
+             t.unfocused = t.Look("TxtHead_2");
+         },
+         {{Qt::Key_Tab}},
+         [](T& t) {
+             ASSERT_EQ(Focused(), "TxtHead_2");
+             EXPECT_EQ(t.Shown("TxtHead_2"), "");
+             EXPECT_TRUE(t.Look("TxtHead_2") != t.unfocused) << "the focus does not show";
+             QTest::keyClick(t.Handle(), Qt::Key_Backtab);
+             EXPECT_TRUE(t.Look("TxtHead_2") == t.unfocused) << "the focus still shows once it has gone";
+         }},
+        {"HeadPressureClickedWithAResult", 8,
+         [](T& t) {
+             t.Type("TxtHead_0", "10");
+             t.Type("TxtHead_1", "1000");
+             t.Click("CmdHeadCalc");
+             ASSERT_EQ(t.Shown("TxtHead_2"), "98");
+             t.unfocused = t.Look("TxtHead_2");
+             QWidget* box = t.Find<QWidget>("TxtHead_2");
+             QTest::mouseClick(t.Handle(), Qt::LeftButton, {}, box->mapTo(t.window.get(), QPoint(4, 4)));
+             ASSERT_EQ(Focused(), "TxtHead_2");
+         },
+         {},
+         [](T& t) { EXPECT_TRUE(t.Look("TxtHead_2") != t.unfocused) << "the focus does not show"; }},
     };
 }
 
