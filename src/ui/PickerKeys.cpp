@@ -46,8 +46,11 @@ using Fields = std::map<Section, int>;
 
 int FieldOf(const QDate& date, const QTime& time, Section field)
 {
-    return field == kDay ? date.day() : field == kMonth ? date.month() : field == kYear ? date.year()
-                                                     : field == kHour ? time.hour() : time.minute();
+    return field == kDay     ? date.day()
+           : field == kMonth ? date.month()
+           : field == kYear  ? date.year()
+           : field == kHour  ? time.hour()
+                             : time.minute();
 }
 
 // The digits typed over one field, counted from the first: a field is always typed whole.
