@@ -501,12 +501,11 @@ Outcome PipeFlowPress::PipeHPressCalc(const PipeHTexts& boxes, const NumberForma
     if (!std::isfinite(Horsepower()))
         return Problem("The result is too large to show", given);
 
-    // Written without a trailing zero: 97.4, but 13 rather than 13.0. The pattern leaves one digit
-    // after the separator, and its zero is the locale's own digit, as the formatter writes it.
-    std::string plain = FormatDisplay(PipeHHeadM, "0.0", format);
-    const std::string zero = format.decimalPoint + FormatDisplay(0.0, "0", format);
-    if (plain.size() > zero.size() && plain.ends_with(zero))
-        plain.erase(plain.size() - zero.size());
+    // Written without a trailing zero: 97.4, but 13 rather than 13.0. The pattern's "#" drops the
+    // zero in the locale's digits; the separator left bare ("13.") goes too.
+    std::string plain = FormatDisplay(PipeHHeadM, "0.#", format);
+    if (plain.ends_with(format.decimalPoint))
+        plain.erase(plain.size() - format.decimalPoint.size());
 
     Outcome outcome;
     outcome.Write(PipeHBox(18), FormatDisplay(p, "0", format));

@@ -234,9 +234,10 @@ private:
     {
         if (run.IsYear() && run.digits == 2)
             return 1969 + (run.value + 31) % 100;
-        const bool held = run.IsYear() ? run.digits == 4 && run.value >= picker_->minimumDate().year() &&
-                                             run.value <= picker_->maximumDate().year()
-                                       : run.value >= int(run.field == kDay || run.field == kMonth);
+        const bool counted = run.field == kDay || run.field == kMonth;  // no day or month 0
+        const int least = run.IsYear() ? picker_->minimumDate().year() : counted ? 1 : 0;
+        const int most = run.IsYear() ? picker_->maximumDate().year() : run.Largest();
+        const bool held = (!run.IsYear() || run.digits == 4) && run.value >= least && run.value <= most;
         return held ? std::optional(run.value) : std::nullopt;
     }
 

@@ -1,5 +1,6 @@
 #include "shell/QuickClicks.h"
 #include "support/GuiFixture.h"
+#include "ui/LocaleNumbers.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
@@ -392,13 +393,7 @@ protected:
     InletHeadTest() { locale = QLocale(GetParam().language, GetParam().territory); }
 
     // A plain number ("80.2") as a user of the locale types it.
-    QString Typed(const QString& plain) const
-    {
-        QLocale typing = locale;
-        typing.setNumberOptions(QLocale::OmitGroupSeparator);
-        const qsizetype point = plain.indexOf('.');
-        return typing.toString(plain.toDouble(), 'f', point < 0 ? 0 : int(plain.size() - point - 1));
-    }
+    static QString Typed(const char* plain) { return ui::DesignNumber(plain); }
 };
 
 TEST_P(InletHeadTest, ShowsTheHeadWithoutATrailingZeroInTheLocalesDigits)

@@ -36,6 +36,13 @@ QWidget* Named(QWidget* widget)
     return widget;
 }
 
+// The design's control that has the focus.
+std::string FocusControl()
+{
+    QWidget* focus = Named(QApplication::focusWidget());
+    return focus ? focus->objectName().toStdString() : std::string();
+}
+
 class KeyboardTest : public GuiTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
@@ -45,12 +52,6 @@ protected:
     }
 
     shell::TabStrip* Strip() const { return Find<shell::TabStrip>("tbsOptions"); }
-
-    static std::string FocusControl()
-    {
-        QWidget* focus = Named(QApplication::focusWidget());
-        return focus ? focus->objectName().toStdString() : std::string();
-    }
 
     // Where a control that has or takes the focus may be: on the strip, or on the panel the
     // user sees (panel 0 until the first switch), lying inside the window.
@@ -356,11 +357,6 @@ protected:
     shell::TabStrip* Strip() const { return Find<shell::TabStrip>("tbsOptions"); }
     bool Parked(const char* name) const { return Find<QWidget>(name)->x() == ui::Px(ui::ParkLeft); }
     std::string Shown(const char* box) const { return Text(box).toStdString(); }
-    static std::string Focused()
-    {
-        QWidget* focus = Named(QApplication::focusWidget());
-        return focus ? focus->objectName().toStdString() : std::string();
-    }
     QImage Look(const char* name) const { return Find<QWidget>(name)->grab().toImage(); }
 
     void Send(const Press& press)
@@ -379,9 +375,9 @@ protected:
     // Tab at the window until the control has the focus.
     void TabTo(const char* name)
     {
-        for (int press = 0; press < 40 && Focused() != name; ++press)
+        for (int press = 0; press < 40 && FocusControl() != name; ++press)
             QTest::keyClick(Handle(), Qt::Key_Tab);
-        ASSERT_EQ(Focused(), name);
+        ASSERT_EQ(FocusControl(), name);
     }
 
     // A press on the control slid off it before the release: the focus without the click.
@@ -394,7 +390,16 @@ protected:
         QTest::mouseMove(Handle(), off);
         QTest::mouseRelease(Handle(), Qt::LeftButton, {}, off);
         ASSERT_TRUE(window->isVisible());
-        ASSERT_EQ(Focused(), name);
+        ASSERT_EQ(FocusControl(), name);
+    }
+
+    // 10 m of a liquid of 1000 kg/m³: 98 kPa in the result box, the focus on Calculate.
+    void HeadOf98()
+    {
+        Type("TxtHead_0", "10");
+        Type("TxtHead_1", "1000");
+        Click("CmdHeadCalc");
+        ASSERT_EQ(Shown("TxtHead_2"), "98");
     }
 
     // The button's clicks from here on.
@@ -413,7 +418,7 @@ protected:
     static HabitRow Step(const char* name, int from, std::vector<Press> keys, int to)
     {
         const auto focus = [](KeyHabitTest& t) {
-            ASSERT_EQ(Focused(), "tbsOptions");
+            ASSERT_EQ(FocusControl(), "tbsOptions");
             t.now = kLater;
         };
         const auto happened = [from, to](KeyHabitTest& t) {
@@ -422,7 +427,7 @@ protected:
                 QWidget* panel = t.Find<QWidget>(QStringLiteral("picOptions_%1").arg(i));
                 EXPECT_EQ(panel->isVisible(), i == to - 1) << i;
             }
-            EXPECT_EQ(Focused(), "tbsOptions");
+            EXPECT_EQ(FocusControl(), "tbsOptions");
             const QDate reset = to == from ? kStart : kLater.date;
             EXPECT_EQ(t.Find<QDateTimeEdit>("DTPDate_0")->date().toString(Qt::ISODate),
                       reset.toString(Qt::ISODate));
@@ -452,7 +457,7 @@ std::vector<HabitRow> KeyHabitTest::Rows()
          [](T& t) {
              t.ExpectOneClick();
              EXPECT_FALSE(t.Parked("RtfPipeH"));
-             EXPECT_EQ(Focused(), "CmdrtfPipeHclose");
+             EXPECT_EQ(FocusControl(), "CmdrtfPipeHclose");
          }},
         // The click gives the focus to the document's Close: the held key must not press that too.
         {"TypicalValuesReachedByTab_ReturnHeldDown", 6,
@@ -468,7 +473,7 @@ std::vector<HabitRow> KeyHabitTest::Rows()
         {"DocumentCloseFocusedOnOpening_KeypadEnter", 6,
          [](T& t) {
              t.Click("Command1_2");
-             ASSERT_EQ(Focused(), "CmdrtfPipeHclose");
+             ASSERT_EQ(FocusControl(), "CmdrtfPipeHclose");
              t.Watch("CmdrtfPipeHclose");
          },
          {kKeypadEnter},
@@ -481,14 +486,11 @@ std::vector<HabitRow> KeyHabitTest::Rows()
         // New inputs written by code leave the focus on the button and empty the result.
         {"HeadCalculateAfterAClick_Return", 8,
          [](T& t) {
-             t.Type("TxtHead_0", "10");
-             t.Type("TxtHead_1", "1000");
-             t.Click("CmdHeadCalc");
-             ASSERT_EQ(t.Shown("TxtHead_2"), "98");
+             t.HeadOf98();
              t.Box("TxtHead_0")->setText("25");
              t.Box("TxtHead_1")->setText("850");
              ASSERT_EQ(t.Shown("TxtHead_2"), "");
-             ASSERT_EQ(Focused(), "CmdHeadCalc");
+             ASSERT_EQ(FocusControl(), "CmdHeadCalc");
              t.Watch("CmdHeadCalc");
          },
          {kReturn},
@@ -505,7 +507,7 @@ std::vector<HabitRow> KeyHabitTest::Rows()
              ASSERT_NE(t.Shown("txtVCFRESULT"), "");
              t.Box("txtVCFDENSITY")->setText("750");
              ASSERT_EQ(t.Shown("txtVCFRESULT"), "");
-             ASSERT_EQ(Focused(), "btnVCFCALC");
+             ASSERT_EQ(FocusControl(), "btnVCFCALC");
          },
          {kKeypadEnter},
          [](T& t) {
@@ -543,7 +545,7 @@ std::vector<HabitRow> KeyHabitTest::Rows()
         // Enter in a text box does nothing, as before.
         {"HeadInputBox_ReturnAndKeypadEnter", 8, [](T& t) { t.Type("TxtHead_0", "10"); }, {kReturn, kKeypadEnter},
          [](T& t) {
-             EXPECT_EQ(Focused(), "TxtHead_0");
+             EXPECT_EQ(FocusControl(), "TxtHead_0");
              EXPECT_EQ(t.Shown("TxtHead_0"), "10");
              EXPECT_EQ(t.Shown("TxtHead_2"), "");
              EXPECT_TRUE(t.warnings.empty());
@@ -561,7 +563,7 @@ std::vector<HabitRow> KeyHabitTest::Rows()
          [](T& t) {
              t.WindowKeys("5");
              EXPECT_EQ(t.Find<QDateTimeEdit>("DTPDate_0")->date().toString(Qt::ISODate), "2026-03-05");
-             EXPECT_EQ(Focused(), "DTPDate_0");
+             EXPECT_EQ(FocusControl(), "DTPDate_0");
          }},
 
         // Left and Right on the focused strip: the tab before or after, in tab order across both
@@ -584,7 +586,7 @@ std::vector<HabitRow> KeyHabitTest::Rows()
          },
          {{Qt::Key_Tab}},
          [](T& t) {
-             ASSERT_EQ(Focused(), "TxtHead_2");
+             ASSERT_EQ(FocusControl(), "TxtHead_2");
              EXPECT_EQ(t.Shown("TxtHead_2"), "");
              EXPECT_TRUE(t.Look("TxtHead_2") != t.unfocused) << "the focus does not show";
              QTest::keyClick(t.Handle(), Qt::Key_Backtab);
@@ -592,14 +594,11 @@ std::vector<HabitRow> KeyHabitTest::Rows()
          }},
         {"HeadPressureClickedWithAResult", 8,
          [](T& t) {
-             t.Type("TxtHead_0", "10");
-             t.Type("TxtHead_1", "1000");
-             t.Click("CmdHeadCalc");
-             ASSERT_EQ(t.Shown("TxtHead_2"), "98");
+             t.HeadOf98();
              t.unfocused = t.Look("TxtHead_2");
              QWidget* box = t.Find<QWidget>("TxtHead_2");
              QTest::mouseClick(t.Handle(), Qt::LeftButton, {}, box->mapTo(t.window.get(), QPoint(4, 4)));
-             ASSERT_EQ(Focused(), "TxtHead_2");
+             ASSERT_EQ(FocusControl(), "TxtHead_2");
          },
          {},
          [](T& t) { EXPECT_TRUE(t.Look("TxtHead_2") != t.unfocused) << "the focus does not show"; }},
