@@ -27,12 +27,13 @@ constexpr Section kMinute = QDateTimeEdit::MinuteSection;
 
 // One thing the user does in the picker.
 struct Act {
-    enum Kind { Keys, Key, Field, GoTo, Part, ShortYearDate, Away, Click, DoubleClick, Wheel, Paste } kind;
+    enum Kind { Keys, Key, Field, GoTo, Part, ShortYearDate, Away, Click, DoubleClick, QuickClicks, Wheel, Paste } kind;
     QString digits{};             // Keys, Field: digits typed, in the locale's own
     int key = 0;                  // Key
     Qt::KeyboardModifiers modifiers{};
     Section field = QDateTimeEdit::NoSection;  // Field, GoTo, Click, DoubleClick
     QDate date{};                 // Part, ShortYearDate, Paste
+    QTime time{};                 // Paste into a time picker
     int from = 0;                 // Part: the fields from..to of the date as the picker shows it
     int to = 3;
 };
@@ -53,6 +54,9 @@ Act ClickOn(Section field) { return {.kind = Act::Click, .field = field}; }
 Act DoubleClickOn(Section field) { return {.kind = Act::DoubleClick, .field = field}; }
 Act WheelUp() { return {.kind = Act::Wheel}; }
 Act PasteDate(QDate date) { return {.kind = Act::Paste, .date = date}; }
+Act PasteTime(QTime time) { return {.kind = Act::Paste, .time = time}; }
+// Four quick clicks on the field.
+Act QuickClicksOn(Section field) { return {.kind = Act::QuickClicks, .field = field}; }
 
 enum class Leave { Tab, Enter, ClickElsewhere };
 
@@ -226,9 +230,15 @@ protected:
         case Act::Away: GoAway(); break;
         case Act::Click: QTest::mouseClick(Window(), Qt::LeftButton, {}, Over(act.field)); break;
         case Act::DoubleClick: QTest::mouseDClick(Window(), Qt::LeftButton, {}, Over(act.field)); break;
+        case Act::QuickClicks:
+            for (int pair = 0; pair < 2; ++pair)
+                QTest::mouseDClick(Window(), Qt::LeftButton, {}, Over(act.field));
+            break;
         case Act::Wheel: Wheel(); break;
         case Act::Paste:
-            QGuiApplication::clipboard()->setText(locale.toString(act.date, Picker()->displayFormat()));
+            QGuiApplication::clipboard()->setText(act.date.isValid()
+                                                      ? locale.toString(act.date, Picker()->displayFormat())
+                                                      : locale.toString(act.time, Picker()->displayFormat()));
             QTest::keyClick(Window(), Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(Window(), Qt::Key_V, Qt::ControlModifier);
             break;
@@ -309,6 +319,7 @@ TEST_P(DateEntryTest, TheDateHeldIsTheOneEnteredWithEveryFieldTheUserGave)
         {"the Down key on the year", {2024, 2, 29}, {GoTo(kYear), Press(Qt::Key_Down)}, {2023, 2, 28}},
         // A paste of a whole date.
         {"paste over a day begun", {2026, 2, 14}, {Into(kDay, "3"), PasteDate({2026, 6, 15})}, {2026, 6, 15}},
+        {"quick clicks on the year", {2026, 4, 14}, {QuickClicksOn(kYear), Typed("2025")}, {2025, 4, 14}},
         // Two-digit years, from a 29 February.
         {"a two-digit year alone", {2024, 2, 29}, {Into(kYear, "25")}, {2025, 2, 28}},
         {"a date with a two-digit year", {2024, 2, 29}, {WithShortYear({2025, 3, 15})}, {2025, 3, 15}},
@@ -529,6 +540,9 @@ TEST_P(DateEntryTest, TheTimeHeldIsTheOneEnteredWithEveryFieldTheUserGave)
         {"the minute cleared and not given again", {10, 21},
          {Into(kMinute, "4"), Press(Qt::Key_Backspace), Into(kHour, "7")}, {7, 21}},
         {"the Up key on the hour", {10, 21}, {Press(Qt::Key_Up)}, {11, 21}},
+        {"the wheel on the minute", {10, 21}, {GoTo(kMinute), WheelUp()}, {10, 22}},
+        {"a paste of a whole time over an hour begun", {10, 21}, {Into(kHour, "1"), PasteTime({7, 5})}, {7, 5}},
+        {"quick clicks on the minute", {10, 21}, {Into(kHour, "4"), QuickClicksOn(kMinute), Typed("30")}, {4, 30}},
         {"left by Enter", {10, 21}, {Into(kHour, "6"), Into(kMinute, "45")}, {6, 45}, Leave::Enter},
         {"left by a click elsewhere", {10, 21}, {Into(kHour, "6")}, {6, 21}, Leave::ClickElsewhere},
     };
