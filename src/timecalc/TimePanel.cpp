@@ -88,6 +88,14 @@ Picker* Placed(Picker* picker, const QString& name, const Twips& at)
     return picker;
 }
 
+// A calendar button shows no text of its own: what is typed after its calendar goes to the date
+// picker that shows the date.
+void FocusAfterCalendar(QWidget* button, QWidget* datePicker)
+{
+    if (button->hasFocus())
+        datePicker->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace
 
 TimePanel::TimePanel(const PanelContext& context, QWidget* parent)
@@ -187,11 +195,13 @@ void TimePanel::DateCalcNowReset()
 void TimePanel::DTPDateSet2_CloseUp()
 {
     SetPicker(DTPDate_[0], DTPDateSet2_->date(), DTPDateSet2_->time());
+    FocusAfterCalendar(DTPDateSet2_, DTPDate_[0]);
 }
 
 void TimePanel::DTPDateSet_CloseUp()
 {
     SetPicker(DTPDate_[2], DTPDateSet_->date(), DTPDateSet_->time());
+    FocusAfterCalendar(DTPDateSet_, DTPDate_[2]);
 }
 
 void TimePanel::TxtDate_Click(int Index)

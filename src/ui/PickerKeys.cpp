@@ -105,8 +105,12 @@ public:
             return false;
         if (const std::optional<int> digit = TypedDigit(key)) {
             TypeDigit(*digit);
-        } else if (arrow || TypesSeparator(key)) {
-            Move(code == Qt::Key_Left ? -1 : 1, !arrow);
+        } else if (arrow) {
+            // The fields of a right-to-left text lie from right to left on the screen.
+            Move((code == Qt::Key_Left) == edit_->text().isRightToLeft() ? 1 : -1, false);
+            return true;
+        } else if (TypesSeparator(key)) {
+            Move(1, true);
             return true;
         } else if (plain && (code == Qt::Key_Backspace || code == Qt::Key_Delete)) {
             return Clear();
@@ -118,17 +122,15 @@ public:
         }
         return false;
     }
-    // After the picker has typed a digit. A field typed in full shows the value given and selects
-    // the next field (the last stays selected, so a digit more starts it again); otherwise the
+    // After the picker has typed a digit. A field typed in full shows the value given and moves on
+    // to the next field (the last stays selected, so a digit more starts it again); otherwise the
     // next digit goes on with this one.
     void KeyAfter(const QKeyEvent* key)
     {
         if (!run_ || !TypedDigit(key))
             return;
         if (run_->Full()) {
-            Lend(*run_);
-            Show();
-            Select(std::min(run_->index + 1, picker_->sectionCount() - 1));
+            MovedTo(std::min(run_->index + 1, picker_->sectionCount() - 1));
         } else if (picker_->currentSectionIndex() != run_->index || edit_->hasSelectedText()) {
             const auto [start, size] = Spans()[run_->index];
             picker_->setCurrentSectionIndex(run_->index);
@@ -146,25 +148,32 @@ public:
     {
         const Section field = picker_->currentSection();
         Give(field, FieldOf(picker_->date(), picker_->time(), field));
+        Show();
     }
 
-    // A field is left (a press into the text too): the picker shows the fields given so far, a
-    // year of two digits in full.
+    // A field is left: the picker shows what it would hold if left now, a year of two digits in
+    // full and no month lent.
     void EndField()
     {
         run_.reset();
         if (open_)
             Show();
     }
-    // The button is up: the field under the pointer is selected, unless the user selected
-    // across fields (a drag, a triple click), which gives way to its first field when typed.
-    void Released(const QPoint& at)
+    // Ending the field typed can move the text, so the field clicked is the one under the
+    // pointer before. It is selected when the button is up, unless the user selected across
+    // fields (a drag, a triple click), which gives way to its first field when typed.
+    void Pressed(const QPoint& at)
+    {
+        pressed_ = FieldAt(edit_->cursorPositionAt(at));
+        EndField();
+    }
+    void Released()
     {
         if (!FirstOfMany())
-            Select(FieldAt(edit_->cursorPositionAt(at)));
+            Select(pressed_);
     }
 
-    // A value set from elsewhere (a paste, the program) is a whole value given.
+    // A text set from elsewhere (a paste, an undo, the program) is a whole value given.
     void Changed()
     {
         if (!own_ && open_)
@@ -183,7 +192,6 @@ private:
         enteredDate_ = picker_->date();
         enteredTime_ = picker_->time();
         given_.clear();
-        lent_.reset();
         run_.reset();
     }
 
@@ -192,26 +200,34 @@ private:
     {
         if (!open_)
             return;
-        lent_.reset();
+        run_.reset();
         Show();
         open_ = false;
     }
 
-    // A field of the value entered with the fields given, and a month not given lent.
-    int Field(Section field, bool lent = true) const
+    // A field of the value entered with the fields given.
+    int Field(Section field) const
     {
-        if (const auto given = given_.find(field); given != given_.end())
-            return given->second;
-        return lent && field == kMonth && lent_ ? *lent_ : FieldOf(enteredDate_, enteredTime_, field);
+        const auto given = given_.find(field);
+        return given != given_.end() ? given->second : FieldOf(enteredDate_, enteredTime_, field);
     }
 
-    // The month of the value entered with the fields given; a day it lacks is shown as its last.
-    QDate Month(bool lent) const { return QDate(Field(kYear), Field(kMonth, lent), 1); }
+    // The picker takes a day only up to the length of the month it shows: in February a "3" is a
+    // whole day and the "1" after it goes to the month. While the day begun could be one the month
+    // lacks, the next month of 31 days is shown; never over a month the user gave.
+    QDate Month() const
+    {
+        QDate month(Field(kYear), Field(kMonth), 1);
+        const bool lend = run_ && run_->field == kDay && !run_->Full() && !given_.count(kMonth);
+        while (lend && std::min(run_->value * 10 + 9, 31) > month.daysInMonth())
+            month = month.addMonths(1);
+        return month;
+    }
 
     void Show()
     {
         const auto own = Own();
-        const QDate month = Month(true);
+        const QDate month = Month();
         if (picker_->displayedSections() & QDateTimeEdit::DateSections_Mask)
             picker_->setDate(month.addDays(std::min(Field(kDay), month.daysInMonth()) - 1));
         else
@@ -292,28 +308,39 @@ private:
     // picker then types it over the field's text.
     void TypeDigit(int digit)
     {
-        if (!run_ || !run_->Takes(digit)) {
-            const int index = run_ && !run_->Full() ? run_->index : Selected();
-            run_ = Run{index, picker_->sectionAt(index)};
-            Lend(Run{index, run_->field, 1, digit});
+        if (run_ && run_->digits > 0 && run_->Takes(digit)) {
+            run_->value = run_->value * 10 + digit;
+            ++run_->digits;
+        } else {
+            const int index = run_ ? run_->index : Selected();
+            run_ = Run{index, picker_->sectionAt(index), 1, digit};
+            Show();  // a month lent for the day begun
             Select(index);
         }
-        run_->value = run_->value * 10 + digit;
-        ++run_->digits;
         Give(run_->field, Value(*run_));
     }
 
-    // Right or a separator goes to the next field, Left to the one before. A field typed in full
-    // has moved on already: the key that ends it then confirms the move. A separator of more than
-    // one mark (". ", a direction mark and "/") moves on once.
+    // The picker is on a field it moved to by itself or by a separator, with nothing typed yet.
+    void MovedTo(int index)
+    {
+        run_.reset();
+        Show();
+        Select(index);
+        run_ = Run{index, picker_->sectionAt(index)};
+    }
+
+    // An arrow moves one field. A separator goes to the next field, except where the picker has
+    // just moved on: a separator of more than one mark (". ", a direction mark and "/") moves once.
     void Move(int step, bool separator)
     {
-        const bool movedOn = run_ && run_->Full();
-        const bool typing = run_.has_value();
+        const bool movedOn = run_ && run_->digits == 0;
         EndField();
-        if ((movedOn && step > 0) || (separator && !typing))
-            return;
-        Select(std::clamp(Selected() + step, 0, picker_->sectionCount() - 1));
+        const int last = picker_->sectionCount() - 1;
+        const int index = separator && movedOn ? Selected() : std::clamp(Selected() + step, 0, last);
+        if (separator)
+            MovedTo(index);
+        else
+            Select(index);
     }
 
     // Backspace or Delete clears the selected field, which is then not given until typed again.
@@ -328,34 +355,15 @@ private:
         return false;
     }
 
-    // The picker takes a day only up to the length of the month it shows: in February a "3" is a
-    // whole day and the "1" after it goes to the month. While the day begun could be one the month
-    // lacks, the picker shows the next month of 31 days; the month lent is never one the user gave.
-    void Lend(const Run& day)
-    {
-        if (day.field != kDay || given_.count(kMonth))
-            return;
-        const std::optional<int> before = std::exchange(lent_, std::nullopt);
-        const QDate held = Month(false);
-        if ((day.Full() ? day.value : std::min(day.value * 10 + 9, 31)) > held.daysInMonth()) {
-            int month = held.month() + 1;
-            while (QDate(held.year(), month, 1).daysInMonth() < 31)
-                ++month;
-            lent_ = month;
-        }
-        if (lent_ != before)
-            Show();
-    }
-
     QDateTimeEdit* picker_;
     QLineEdit* edit_;
     bool own_ = false;   // value changes under way are the user's field edits or ours
     bool open_ = false;  // the user is in the picker
     QDate enteredDate_;  // the value held on entering
     QTime enteredTime_;
-    Fields given_;             // the fields the user gave since
-    std::optional<int> lent_;  // a month of 31 days shown while a day begun needs one
-    std::optional<Run> run_;   // the field being typed, or the one just typed in full
+    Fields given_;            // the fields the user gave since
+    std::optional<Run> run_;  // the field being typed, or one moved to with no digit yet
+    int pressed_ = 0;         // the field under the pointer when the button went down
 };
 
 template <class Edit>
@@ -364,14 +372,14 @@ public:
     explicit Picker(QWidget* parent) : Edit(parent), entry_(this, this->lineEdit())
     {
         this->lineEdit()->installEventFilter(this);
-        QObject::connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] { entry_.Changed(); });
+        QObject::connect(this->lineEdit(), &QLineEdit::textChanged, this, [this] { entry_.Changed(); });
     }
 
     // The widget's own teardown still sends it a focus-out: nothing here may run then.
     ~Picker() override
     {
         this->lineEdit()->removeEventFilter(this);
-        QObject::disconnect(this, &QDateTimeEdit::dateTimeChanged, this, nullptr);
+        QObject::disconnect(this->lineEdit(), &QLineEdit::textChanged, this, nullptr);
     }
 
 protected:
@@ -380,9 +388,9 @@ protected:
         const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
         if (watched == this->lineEdit() && mouse && mouse->button() == Qt::LeftButton) {
             if (event->type() == QEvent::MouseButtonRelease)
-                entry_.Released(mouse->position().toPoint());
+                entry_.Released();
             else
-                entry_.EndField();
+                entry_.Pressed(mouse->position().toPoint());
         }
         return Edit::eventFilter(watched, event);
     }
@@ -405,8 +413,10 @@ protected:
     {
         if (entry_.KeyBefore(event))
             return;
-        // A paste gives a whole value; every other key edits a field.
-        const auto own = entry_.Own(!event->matches(QKeySequence::Paste));
+        // Digits and clearing edit a field; any other key that changes the text (a paste, an
+        // undo, a redo) gives a whole value.
+        const bool clears = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+        const auto own = entry_.Own(TypedDigit(event) || clears);
         Edit::keyPressEvent(event);
         entry_.KeyAfter(event);
     }

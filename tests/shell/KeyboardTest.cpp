@@ -184,38 +184,43 @@ TEST_P(KeyboardTest, APickerIsOneTabStopAndTheArrowKeysMoveBetweenItsFields)
         auto* picker = Find<QDateTimeEdit>(name);
         Strip()->setFocus(Qt::OtherFocusReason);
         picker->setFocus(Qt::TabFocusReason);
+        // The fields of a right-to-left date lie from right to left (DateEntryTest holds the
+        // arrows to the screen).
+        const bool mirrored = picker->text().isRightToLeft();
+        const Qt::Key onward = mirrored ? Qt::Key_Left : Qt::Key_Right;
+        const Qt::Key back = mirrored ? Qt::Key_Right : Qt::Key_Left;
         const int last = picker->sectionCount() - 1;
         ASSERT_GE(last, 1);
         EXPECT_EQ(picker->currentSectionIndex(), 0);
         for (int field = 1; field <= last + 1; ++field) {
-            Key(Qt::Key_Right);
+            Key(onward);
             EXPECT_EQ(picker->currentSectionIndex(), std::min(field, last));
         }
-        Key(Qt::Key_Left);
+        Key(back);
         EXPECT_EQ(picker->currentSectionIndex(), last - 1);
         // The key moves within the picker only: its value and the focus stay.
         const QDateTime value = picker->dateTime();
-        Key(Qt::Key_Left);
-        Key(Qt::Key_Left);
+        Key(back);
+        Key(back);
         EXPECT_EQ(picker->currentSectionIndex(), 0);
         EXPECT_EQ(picker->dateTime(), value);
         EXPECT_EQ(FocusControl(), name);
     }
 }
 
-// A field typed in full moves the picker on by itself; Right then confirms the move instead of
-// skipping a field, so typing a field, Right, the next field... gives the date typed.
-TEST_P(KeyboardTest, TypingAFieldAndRightGoesToTheNextField)
+// A field typed in full moves the picker on by itself; a separator then confirms the move instead
+// of skipping a field, so typing a field, a separator, the next field... gives the date typed.
+TEST_P(KeyboardTest, TypingAFieldAndASeparatorGoesToTheNextField)
 {
     ClickTab(5);
     auto* date = Find<QDateTimeEdit>("DTPDate_0");
     auto* time = Find<QDateTimeEdit>("DTPDate_1");
-    const auto type = [this](QDateTimeEdit* picker, const QDate& d, const QTime& t, bool right) {
+    const auto type = [this](QDateTimeEdit* picker, const QDate& d, const QTime& t, bool separated) {
         Strip()->setFocus(Qt::OtherFocusReason);
         picker->setFocus(Qt::TabFocusReason);
         for (int field = 0; field < picker->sectionCount(); ++field) {
-            if (field > 0 && right)
-                Key(Qt::Key_Right);
+            if (field > 0 && separated)
+                QTest::keyClicks(QApplication::focusWidget(), picker->displayFormat().contains(':') ? ":" : "/");
             const QDateTimeEdit::Section section = picker->sectionAt(field);
             const int value = section == QDateTimeEdit::DaySection     ? d.day()
                               : section == QDateTimeEdit::MonthSection ? d.month()
@@ -226,20 +231,20 @@ TEST_P(KeyboardTest, TypingAFieldAndRightGoesToTheNextField)
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("%1").arg(value, width, 10, QChar('0')));
         }
     };
-    for (bool right : {true, false}) {
-        SCOPED_TRACE(right ? "Right between fields" : "no key between fields");
-        type(date, QDate(2002, 8, 28), {}, right);
+    for (bool separated : {true, false}) {
+        SCOPED_TRACE(separated ? "a separator between fields" : "no key between fields");
+        type(date, QDate(2002, 8, 28), {}, separated);
         EXPECT_EQ(date->date(), QDate(2002, 8, 28));
-        type(time, {}, QTime(9, 10), right);
+        type(time, {}, QTime(9, 10), separated);
         EXPECT_EQ(time->time(), QTime(9, 10));
-        type(date, QDate(2003, 1, 31), {}, right);
+        type(date, QDate(2003, 1, 31), {}, separated);
         EXPECT_EQ(date->date(), QDate(2003, 1, 31));
     }
-    // Right without a field typed in full still moves on one field.
+    // Right after a field begun moves on one field.
     Strip()->setFocus(Qt::OtherFocusReason);
     date->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(QApplication::focusWidget(), "3");
-    Key(Qt::Key_Right);
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    Key(date->text().isRightToLeft() ? Qt::Key_Left : Qt::Key_Right);
     EXPECT_EQ(date->currentSectionIndex(), 1);
 }
 

@@ -1,64 +1,9 @@
-// A date given to a picker by hand, with the detours real hands make, as input arrives at the
-// window: keys and clicks go through its QWindow, so Qt moves the focus first, as it does for a
-// user.
-#include <gtest/gtest.h>
-#include "support/GuiFixture.h"
-
-#include <QAbstractSpinBox>
-#include <QApplication>
-#include <QClipboard>
-#include <QDateTimeEdit>
-#include <QTest>
-#include <QWheelEvent>
-#include <QWindow>
-
-#include <functional>
-#include <vector>
+// A date or time given to a picker by hand, as the user's locale writes it, however the picker
+// was entered, with the detours real hands make.
+#include "timecalc/PickerDriver.h"
 
 namespace zelvo::test {
 namespace {
-
-using Section = QDateTimeEdit::Section;
-constexpr Section kDay = QDateTimeEdit::DaySection;
-constexpr Section kMonth = QDateTimeEdit::MonthSection;
-constexpr Section kYear = QDateTimeEdit::YearSection;
-constexpr Section kHour = QDateTimeEdit::HourSection;
-constexpr Section kMinute = QDateTimeEdit::MinuteSection;
-
-// One thing the user does in the picker.
-struct Act {
-    enum Kind { Keys, Key, Field, GoTo, Part, ShortYearDate, Away, Click, DoubleClick, QuickClicks, Wheel, Paste } kind;
-    QString digits{};             // Keys, Field: digits typed, in the locale's own
-    int key = 0;                  // Key
-    Qt::KeyboardModifiers modifiers{};
-    Section field = QDateTimeEdit::NoSection;  // Field, GoTo, Click, DoubleClick
-    QDate date{};                 // Part, ShortYearDate, Paste
-    QTime time{};                 // Paste into a time picker
-    int from = 0;                 // Part: the fields from..to of the date as the picker shows it
-    int to = 3;
-};
-
-Act Typed(const char* digits) { return {.kind = Act::Keys, .digits = digits}; }
-Act Press(int key, Qt::KeyboardModifiers modifiers = {})
-{
-    return {.kind = Act::Key, .key = key, .modifiers = modifiers};
-}
-// Goes to the field with the arrow keys and types the digits.
-Act Into(Section field, const char* digits) { return {.kind = Act::Field, .digits = digits, .field = field}; }
-Act GoTo(Section field) { return {.kind = Act::GoTo, .field = field}; }
-// The date typed as the picker shows it, its fields from..to, with the separators between.
-Act Whole(QDate date, int from = 0, int to = 3) { return {.kind = Act::Part, .date = date, .from = from, .to = to}; }
-Act WithShortYear(QDate date) { return {.kind = Act::ShortYearDate, .date = date}; }
-Act Away() { return {.kind = Act::Away}; }
-Act ClickOn(Section field) { return {.kind = Act::Click, .field = field}; }
-Act DoubleClickOn(Section field) { return {.kind = Act::DoubleClick, .field = field}; }
-Act WheelUp() { return {.kind = Act::Wheel}; }
-Act PasteDate(QDate date) { return {.kind = Act::Paste, .date = date}; }
-Act PasteTime(QTime time) { return {.kind = Act::Paste, .time = time}; }
-// Four quick clicks on the field.
-Act QuickClicksOn(Section field) { return {.kind = Act::QuickClicks, .field = field}; }
-
-enum class Leave { Tab, Enter, ClickElsewhere };
 
 struct EntryRow {
     const char* name;
@@ -68,211 +13,7 @@ struct EntryRow {
     Leave leave = Leave::Tab;
 };
 
-class DateEntryTest : public GuiTest, public ::testing::WithParamInterface<const char*> {
-protected:
-    DateEntryTest() { locale = QLocale(GetParam()); }
-
-    QWindow* Window() const { return window->windowHandle(); }
-    QDateTimeEdit* Picker() const { return Find<QDateTimeEdit>(picker_); }
-
-    // The value as the picker writes it, in the locale's digits.
-    QString Digits(const QString& ascii) const
-    {
-        const QString zero = locale.zeroDigit();
-        QString text;
-        for (QChar c : ascii)
-            text += c.isDigit() && zero.size() == 1 ? QChar(zero.front().unicode() + c.digitValue()) : c;
-        return text;
-    }
-
-    // A keyboard types no direction marks.
-    void TypeKeys(const QString& text) { WindowKeys(Unmarked(text)); }
-
-    // The fields of the picker's format and the marks before each, in the order shown.
-    struct Piece {
-        QString marks;
-        QString format;
-    };
-    std::vector<Piece> Pieces(const QString& format) const
-    {
-        std::vector<Piece> pieces(1);
-        for (QChar c : format) {
-            if (QStringLiteral("dMyHm").contains(c)) {
-                if (!pieces.back().format.isEmpty() && pieces.back().format.back() != c)
-                    pieces.emplace_back();
-                pieces.back().format += c;
-            } else {
-                if (!pieces.back().format.isEmpty())
-                    pieces.emplace_back();
-                pieces.back().marks += c;
-            }
-        }
-        return pieces;
-    }
-
-    QString DateText(const QDate& date, int from, int to, bool shortYear, const QTime& time = {}) const
-    {
-        const std::vector<Piece> pieces = Pieces(Picker()->displayFormat());
-        QString text;
-        for (int i = from; i < to && i < int(pieces.size()); ++i) {
-            if (i > from || from > 0)
-                text += pieces[i].marks;
-            const QString format = shortYear && pieces[i].format.startsWith('y') ? "yy" : pieces[i].format;
-            const bool ofTime = format.startsWith('H') || format.startsWith('m');
-            text += ofTime ? locale.toString(time, format) : locale.toString(date, format);
-        }
-        return text;
-    }
-
-    // The arrow keys move between the fields, as a user finds one.
-    void MoveTo(QDateTimeEdit* picker, int field)
-    {
-        for (int presses = 0; presses < 6 && picker->currentSectionIndex() != field; ++presses)
-            QTest::keyClick(Window(), picker->currentSectionIndex() < field ? Qt::Key_Right : Qt::Key_Left);
-        ASSERT_EQ(picker->currentSectionIndex(), field);
-    }
-    void MoveTo(Section field)
-    {
-        int index = 0;
-        while (index < Picker()->sectionCount() && Picker()->sectionAt(index) != field)
-            ++index;
-        MoveTo(Picker(), index);
-    }
-
-    void ClickAt(const char* name)
-    {
-        auto* control = Find<QWidget>(name);
-        QTest::mouseClick(Window(), Qt::LeftButton, {}, control->mapTo(window.get(), control->rect().center()));
-    }
-
-    // Where a field of the picker lies in its text: its first position and its length.
-    std::pair<int, int> Span(int field) const
-    {
-        QDateTimeEdit* picker = Picker();
-        const QString text = picker->findChild<QLineEdit*>()->text();
-        for (int i = 0, at = 0; i < picker->sectionCount(); ++i) {
-            const QString part = picker->sectionText(picker->sectionAt(i));
-            at = int(text.indexOf(part, at));
-            EXPECT_GE(at, 0);
-            if (i == field)
-                return {at, int(part.size())};
-            at += int(part.size());
-        }
-        ADD_FAILURE() << "no field " << field;
-        return {};
-    }
-
-    // A point of the window where a click puts the text cursor at the position, or as near to it
-    // as the text allows (a direction mark takes no room).
-    QPoint AtPosition(int position) const
-    {
-        auto* edit = Picker()->findChild<QLineEdit*>();
-        const int y = edit->height() / 2;
-        int bestX = 0, bestDistance = 1 << 20, run = 0;
-        for (int x = 0; x < edit->width(); ++x) {
-            const int distance = std::abs(edit->cursorPositionAt(QPoint(x, y)) - position);
-            // The middle of the run of points that give the best position.
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                bestX = x;
-                run = 1;
-            } else if (distance == bestDistance && bestX + run == x) {
-                ++run;
-            }
-        }
-        return edit->mapTo(window.get(), QPoint(bestX + run / 2, y));
-    }
-
-    // A point of the window over the field's text.
-    QPoint Over(Section field) const
-    {
-        int index = 0;
-        while (index < Picker()->sectionCount() && Picker()->sectionAt(index) != field)
-            ++index;
-        const auto [start, size] = Span(index);
-        return AtPosition(start + (size + 1) / 2);
-    }
-
-    // Qt passes a wheel turn on to the picker from its text box only when it comes from the
-    // system, so it goes to the picker itself.
-    void Wheel()
-    {
-        const QPoint at = Picker()->rect().center();
-        QWheelEvent wheel(at, Picker()->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QApplication::sendEvent(Picker(), &wheel);
-    }
-
-    // Another window comes to the front, then this one again.
-    void GoAway()
-    {
-        QWidget other;
-        other.resize(200, 100);
-        other.show();
-        other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    void Do(const Act& act)
-    {
-        switch (act.kind) {
-        case Act::Keys: TypeKeys(Digits(act.digits)); break;
-        case Act::Key: QTest::keyClick(Window(), Qt::Key(act.key), act.modifiers); break;
-        case Act::Field:
-            MoveTo(act.field);
-            TypeKeys(Digits(act.digits));
-            break;
-        case Act::GoTo: MoveTo(act.field); break;
-        case Act::Part: TypeKeys(DateText(act.date, act.from, act.to, false)); break;
-        case Act::ShortYearDate: TypeKeys(DateText(act.date, 0, 3, true)); break;
-        case Act::Away: GoAway(); break;
-        case Act::Click: QTest::mouseClick(Window(), Qt::LeftButton, {}, Over(act.field)); break;
-        case Act::DoubleClick: QTest::mouseDClick(Window(), Qt::LeftButton, {}, Over(act.field)); break;
-        case Act::QuickClicks:
-            for (int pair = 0; pair < 2; ++pair)
-                QTest::mouseDClick(Window(), Qt::LeftButton, {}, Over(act.field));
-            break;
-        case Act::Wheel: Wheel(); break;
-        case Act::Paste:
-            QGuiApplication::clipboard()->setText(act.date.isValid()
-                                                      ? locale.toString(act.date, Picker()->displayFormat())
-                                                      : locale.toString(act.time, Picker()->displayFormat()));
-            QTest::keyClick(Window(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(Window(), Qt::Key_V, Qt::ControlModifier);
-            break;
-        }
-    }
-
-    // Only the picker of this name takes the rows.
-    const char* picker_ = "DTPDate_0";
-
-    // From the control before the picker, the picker given its value and entered with Tab; the
-    // acts; the picker left.
-    void Play(const char* before, const std::function<void()>& hold, const std::vector<Act>& acts, Leave leave)
-    {
-        Find<QWidget>(before)->setFocus(Qt::OtherFocusReason);
-        hold();
-        QTest::keyClick(Window(), Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), Picker());
-        for (const Act& act : acts) {
-            Do(act);
-            if (HasFatalFailure())
-                return;
-        }
-        LeaveBy(leave);
-    }
-
-    void LeaveBy(Leave leave)
-    {
-        switch (leave) {
-        case Leave::Tab: QTest::keyClick(Window(), Qt::Key_Tab); break;
-        case Leave::Enter: QTest::keyClick(Window(), Qt::Key_Return); break;
-        case Leave::ClickElsewhere: ClickAt("TxtDate_5"); break;
-        }
-    }
-};
+class DateEntryTest : public PickerTest {};
 
 // Each row is given in every locale the table runs under; the fields are found and typed as the
 // locale's picker shows them.
@@ -312,10 +53,10 @@ TEST_P(DateEntryTest, TheDateHeldIsTheOneEnteredWithEveryFieldTheUserGave)
         {"Home after the day", {2026, 2, 14}, {Into(kDay, "31"), Press(Qt::Key_Home)}, {2026, 2, 28}},
         {"End after the day", {2026, 2, 14}, {Into(kDay, "31"), Press(Qt::Key_End)}, {2026, 2, 28}},
         // Steps: the value then shown.
-        {"the wheel over the month shown for a day of 31", {2026, 2, 14},
-         {Into(kDay, "31"), GoTo(kMonth), WheelUp()}, {2026, 4, 30}},
-        {"the Up key on the month shown for a day of 31", {2026, 2, 14},
-         {Into(kDay, "31"), GoTo(kMonth), Press(Qt::Key_Up)}, {2026, 4, 30}},
+        {"the wheel over the month held, after a day of 31", {2026, 2, 14},
+         {Into(kDay, "31"), GoTo(kMonth), WheelUp()}, {2026, 3, 31}},
+        {"the Up key on the month held, after a day of 31", {2026, 2, 14},
+         {Into(kDay, "31"), GoTo(kMonth), Press(Qt::Key_Up)}, {2026, 3, 31}},
         {"the Down key on the year", {2024, 2, 29}, {GoTo(kYear), Press(Qt::Key_Down)}, {2023, 2, 28}},
         // A paste of a whole date.
         {"paste over a day begun", {2026, 2, 14}, {Into(kDay, "3"), PasteDate({2026, 6, 15})}, {2026, 6, 15}},
@@ -342,12 +83,13 @@ TEST_P(DateEntryTest, ALongRunOfDigitsInAnyFieldOfAnyPicker)
 {
     ClickTab(5);
     for (const char* name : {"DTPDate_0", "DTPDate_1", "DTPDate_2", "DTPDate_3"}) {
-        QDateTimeEdit* picker = Find<QDateTimeEdit>(name);
+        picker_ = name;
+        QDateTimeEdit* picker = Picker();
         for (int field = 0; field < picker->sectionCount(); ++field) {
             SCOPED_TRACE(testing::Message() << name << " field " << field);
             ClickAt(name);
             ASSERT_EQ(QApplication::focusWidget(), picker);
-            MoveTo(picker, field);
+            MoveTo(field);
             TypeKeys(Digits("12345678901234"));
             QTest::keyClick(Window(), Qt::Key_Tab);
             EXPECT_TRUE(picker->dateTime().isValid());
@@ -492,21 +234,17 @@ TEST_P(DateEntryTest, AFieldIsTypedWholeHoweverThePickerWasEntered)
 }
 
 // While a day is typed, the picker shows no month that nobody typed unless the day begun could
-// be one the month held lacks.
+// be one the month held lacks; once the day is whole, the month shown is the one held.
 TEST_P(DateEntryTest, WhileADayIsTypedNoMonthIsShownThatTheDayDoesNotNeed)
 {
     struct Row {
         QDate held;
         const char* digits;
-        QDate shown;
+        int month;  // shown
     };
     const Row rows[] = {
-        {{2024, 4, 10}, "5", {2024, 4, 5}},
-        {{2024, 4, 10}, "9", {2024, 4, 9}},
-        {{2024, 4, 10}, "30", {2024, 4, 30}},
-        {{2024, 4, 10}, "31", {2024, 5, 31}},
-        {{2025, 2, 10}, "25", {2025, 2, 25}},
-        {{2025, 2, 10}, "29", {2025, 3, 29}},
+        {{2024, 4, 10}, "5", 4},  {{2024, 4, 10}, "9", 4},  {{2024, 4, 10}, "3", 5},  {{2025, 2, 10}, "2", 3},
+        {{2024, 4, 10}, "30", 4}, {{2024, 4, 10}, "31", 4}, {{2025, 2, 10}, "25", 2}, {{2025, 2, 10}, "29", 2},
     };
     ClickTab(5);
     for (const Row& row : rows) {
@@ -515,7 +253,7 @@ TEST_P(DateEntryTest, WhileADayIsTypedNoMonthIsShownThatTheDayDoesNotNeed)
         Picker()->setDate(row.held);
         QTest::keyClick(Window(), Qt::Key_Tab);
         Do(Into(kDay, row.digits));
-        EXPECT_EQ(Picker()->date(), row.shown) << Picker()->date().toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(Shown(kMonth), row.month);
     }
 }
 
@@ -557,7 +295,147 @@ TEST_P(DateEntryTest, TheTimeHeldIsTheOneEnteredWithEveryFieldTheUserGave)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, DateEntryTest, ::testing::Values("de_DE", "en_US", "en_GB", "sv_SE", "ar_EG"),
+// ---- Whenever no field is being typed, what the picker shows is what it holds when left.
+
+struct ShownRow {
+    const char* name;
+    const char* in;  // the locales the row is for, or every locale
+    const char* picker;
+    QDate heldDate;  // for a date picker
+    QTime heldTime;  // for a time picker
+    std::vector<Act> acts;
+    QDate date{};  // held on leaving
+    QTime time{};
+};
+
+TEST_P(DateEntryTest, WhatThePickerShowsIsWhatItHoldsOnLeaving)
+{
+    const auto Ctrl = Qt::ControlModifier;
+    const std::vector<ShownRow> rows = {
+        // A month lent while a day is typed goes as soon as the day is whole.
+        {"an arrow after a day begun, then Up on the month", nullptr, "DTPDate_2", {2026, 2, 10}, {},
+         {ClickOn(kDay), Typed("3"), GoTo(kMonth), Press(Qt::Key_Up)}, {2026, 3, 3}},
+        {"a day of 31, then Up on the month held", nullptr, "DTPDate_2", {2026, 2, 10}, {},
+         {ClickOn(kDay), Typed("31"), GoTo(kMonth), Press(Qt::Key_Up)}, {2026, 3, 31}},
+        {"an arrow after a day begun", nullptr, "DTPDate_2", {2026, 2, 10}, {},
+         {ClickOn(kDay), Typed("3"), GoTo(kMonth)}, {2026, 2, 3}},
+        {"a separator after a day begun", nullptr, "DTPDate_2", {2026, 2, 10}, {},
+         {ClickOn(kDay), Typed("3"), Mark()}, {2026, 2, 3}},
+        {"a click after a day begun", nullptr, "DTPDate_2", {2026, 2, 10}, {},
+         {ClickOn(kDay), Typed("3"), ClickOn(kYear)}, {2026, 2, 3}},
+        // An arrow moves one field from the field selected, also after a field typed in full.
+        {"an arrow after a day typed in full", "de_DE ar_EG", "DTPDate_0", {2026, 12, 14}, {},
+         {ClickOn(kDay), Typed("28"), Onward(), Typed("2030")}, {2030, 12, 28}},
+        {"an arrow after a month typed in full", "en_US", "DTPDate_0", {2026, 12, 14}, {},
+         {ClickOn(kMonth), Typed("08"), Onward(), Typed("2030")}, {2030, 8, 14}},
+        // A separator on a field with no digit typed yet moves to the next field...
+        {"a separator on an hour not typed", nullptr, "DTPDate_1", {}, {14, 11},
+         {ClickOn(kHour), Mark(), Typed("45")}, {}, {14, 45}},
+        {"a separator on a day not typed", "de_DE ar_EG", "DTPDate_0", {2026, 12, 14}, {},
+         {ClickOn(kDay), Mark(), Typed("08")}, {2026, 8, 14}},
+        {"a separator on a month not typed", "en_US", "DTPDate_0", {2026, 12, 14}, {},
+         {ClickOn(kMonth), Mark(), Typed("20")}, {2026, 12, 20}},
+        {"a separator on a year not typed", "ko_KR", "DTPDate_0", {2026, 12, 14}, {},
+         {ClickOn(kYear), Mark(), Typed("08")}, {2026, 8, 14}},
+        // ...but not after a field that moved on by itself, after another mark, or on the last.
+        {"a date as written", "de_DE", "DTPDate_0", {2026, 12, 14}, {}, {Literally("28.08.2026")}, {2026, 8, 28}},
+        {"a date with short fields", "de_DE", "DTPDate_0", {2026, 12, 14}, {}, {Literally("1.8.2026")}, {2026, 8, 1}},
+        {"a date as written", "en_US", "DTPDate_0", {2026, 12, 14}, {}, {Literally("8/28/2026")}, {2026, 8, 28}},
+        {"a date as written", "ko_KR", "DTPDate_0", {2026, 12, 14}, {}, {Literally("2025. 7. 15.")}, {2025, 7, 15}},
+        {"doubled separators", "de_DE", "DTPDate_0", {2026, 12, 14}, {}, {Literally("28..08..2026")}, {2026, 8, 28}},
+        {"a separator on the last field", "de_DE en_US ar_EG", "DTPDate_0", {2026, 12, 14}, {},
+         {ClickOn(kYear), Mark(), Typed("2030")}, {2030, 12, 14}},
+        {"a separator on the minute", nullptr, "DTPDate_1", {}, {14, 11}, {ClickOn(kMinute), Mark(), Typed("30")}, {},
+         {14, 30}},
+        // An undone edit is not brought back on leaving.
+        {"Ctrl+Z", nullptr, "DTPDate_1", {}, {4, 5}, {ClickOn(kMinute), Typed("33"), Press(Qt::Key_Z, Ctrl)}, {},
+         {4, 5}},
+        {"Ctrl+Z, then Ctrl+Shift+Z", nullptr, "DTPDate_1", {}, {4, 5},
+         {ClickOn(kMinute), Typed("33"), Press(Qt::Key_Z, Ctrl), Press(Qt::Key_Z, Ctrl | Qt::ShiftModifier)}, {},
+         {4, 33}},
+        {"Ctrl+Z, then Ctrl+Y", nullptr, "DTPDate_1", {}, {4, 5},
+         {ClickOn(kMinute), Typed("33"), Press(Qt::Key_Z, Ctrl), Press(Qt::Key_Y, Ctrl)}, {}, {4, 33}},
+        {"Undo from the context menu", nullptr, "DTPDate_1", {}, {4, 5},
+         {ClickOn(kMinute), Typed("33"), FromMenu(Qt::Key_U)}, {}, {4, 5}},
+        {"Undo, then Redo from the context menu", nullptr, "DTPDate_1", {}, {4, 5},
+         {ClickOn(kMinute), Typed("33"), FromMenu(Qt::Key_U), FromMenu(Qt::Key_R)}, {}, {4, 33}},
+        {"Ctrl+Z on a date", "de_DE en_GB sv_SE", "DTPDate_0", {2026, 12, 14}, {},
+         {ClickOn(kMonth), Typed("05"), Press(Qt::Key_Z, Ctrl)}, {2026, 12, 14}},
+        // A click selects the field under the pointer when the button went down, however the
+        // text moves when the field typed before ends.
+        {"a click after a year begun", nullptr, "DTPDate_2", {2026, 2, 16}, {},
+         {ClickOn(kYear), Literally("34"), ClickOn(kMonth), Typed("08")}, {2034, 8, 16}},
+    };
+    ClickTab(5);
+    for (const ShownRow& row : rows) {
+        if (row.in && !QString::fromLatin1(row.in).split(' ').contains(GetParam()))
+            continue;
+        SCOPED_TRACE(row.name);
+        picker_ = row.picker;
+        const bool ofDate = row.heldDate.isValid();
+        Play(
+            Before(row.picker),
+            [&] { ofDate ? Picker()->setDate(row.heldDate) : Picker()->setTime(row.heldTime); }, row.acts,
+            Leave::Tab);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(Picker()->text(), shownOnLeaving);
+        if (ofDate)
+            EXPECT_EQ(Picker()->date(), row.date);
+        else
+            EXPECT_EQ(Picker()->time(), row.time);
+    }
+    EXPECT_TRUE(warnings.empty());
+}
+
+// The arrow keys go to the field that lies beside the selected one on the screen, in scripts
+// written from the left and from the right alike.
+TEST_P(DateEntryTest, TheArrowsMoveAsTheScreenShowsTheFields)
+{
+    ClickTab(5);
+    for (const char* name : {"DTPDate_0", "DTPDate_1"}) {
+        picker_ = name;
+        for (int field = 0; field < Picker()->sectionCount(); ++field)
+            for (const bool right : {false, true}) {
+                SCOPED_TRACE(testing::Message() << name << " field " << field << (right ? " Right" : " Left"));
+                Play(
+                    Before(name), [&] { Picker()->setDateTime(QDateTime(QDate(2026, 12, 14), QTime(14, 11))); },
+                    {}, Leave::Tab);
+                QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
+                ASSERT_EQ(QApplication::focusWidget(), Picker());
+                QTest::mouseClick(Window(), Qt::LeftButton, {}, OverIndex(field));
+                const int beside = Beside(field, right);
+                QTest::keyClick(Window(), right ? Qt::Key_Right : Qt::Key_Left);
+                EXPECT_EQ(Picker()->currentSectionIndex(), beside);
+            }
+    }
+}
+
+// After a day is picked in a calendar, what is typed goes into the date picker that shows it.
+TEST_P(DateEntryTest, AfterACalendarPickTheKeysGoToTheDateShown)
+{
+    ClickTab(5);
+    picker_ = "DTPDate_2";
+    ClickAt("DTPDateSet");
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(popup->windowHandle(), Qt::Key_Right);
+    QTest::keyClick(popup->windowHandle(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    const QDate picked = Picker()->date();
+    EXPECT_EQ(picked, now.date.addDays(1));
+    EXPECT_EQ(QApplication::focusWidget(), Picker());
+    TypeKeys(Digits("05"));
+    QTest::keyClick(Window(), Qt::Key_Tab);
+    const Section first = Picker()->sectionAt(0);
+    const QDate expected = first == kDay     ? QDate(picked.year(), picked.month(), 5)
+                           : first == kMonth ? QDate(picked.year(), 5, std::min(picked.day(), 31))
+                                             : QDate(2005, picked.month(), picked.day());
+    EXPECT_EQ(Picker()->date(), expected) << Picker()->date().toString(Qt::ISODate).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DateEntryTest,
+                         ::testing::Values("de_DE", "en_US", "en_GB", "sv_SE", "ar_EG", "fa_IR", "ko_KR"),
                          [](const ::testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
 
 }  // namespace

@@ -1,0 +1,1 @@
+#include "timecalc/PickerDriver.h"
