@@ -8,10 +8,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace zelvo::fuzz {
+
+// Beside Target's own namespace, where GoogleTest looks for it; CTest names carry what it prints.
+void PrintTo(const Target& target, std::ostream* os)
+{
+    *os << target.name;
+}
+
 namespace {
 
 class Replay : public testing::TestWithParam<Target> {};

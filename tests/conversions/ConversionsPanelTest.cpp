@@ -194,6 +194,11 @@ struct Category {
     bool captions;
 };
 
+void PrintTo(const Category& c, std::ostream* os)
+{
+    *os << c.option;
+}
+
 class ConvFormSetup : public ConversionsPanelTest, public ::testing::WithParamInterface<Category> {
 protected:
     void ExpectInView(const Category& c)

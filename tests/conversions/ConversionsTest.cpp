@@ -78,6 +78,11 @@ struct GroupRow {
     Writes writes;
 };
 
+void PrintTo(const GroupRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class GroupConversion : public ConversionsTest, public ::testing::WithParamInterface<GroupRow> {};
 
 TEST_P(GroupConversion, WritesEveryBoxOfTheGroupInItsPatternSourceIncluded)
@@ -245,6 +250,11 @@ struct SVolRow {
     Writes writes;
 };
 
+void PrintTo(const SVolRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class StandardVolume : public ConversionsTest, public ::testing::WithParamInterface<SVolRow> {};
 
 TEST_P(StandardVolume, FillsTheEmptyVolumeBoxByTheBandsFactor)
@@ -398,6 +408,11 @@ struct LengthRow {
     const char* decimal[3];
 };
 
+void PrintTo(const LengthRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
 class LengthConversion : public ConversionsTest, public ::testing::WithParamInterface<LengthRow> {};
 
 TEST_P(LengthConversion, ConvertsTheDecimalBoxesAndTheFeetInchFractionRow)
@@ -537,6 +552,11 @@ struct GravityRow {
     Writes results;
     const char* captions[3];
 };
+
+void PrintTo(const GravityRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 class GravityConversion : public ConversionsTest, public ::testing::WithParamInterface<GravityRow> {};
 

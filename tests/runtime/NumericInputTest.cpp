@@ -37,9 +37,26 @@ struct ParseRow {
     std::optional<double> value;
 };
 
-std::ostream& operator<<(std::ostream& os, const ParseRow& row)
+// The text, its middle left out where it is long: CTest puts this in the test's name.
+void PrintTo(const ParseRow& row, std::ostream* os)
 {
-    return os << '"' << row.text << '"';
+    constexpr std::size_t kEnd = 12;
+    const std::string& text = row.text;
+    if (text.size() <= 3 * kEnd) {
+        *os << '"' << text << '"';
+        return;
+    }
+    // Cut between UTF-8 characters, never inside one.
+    const auto isContinuation = [&](std::size_t i) {
+        return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+    };
+    std::size_t head = kEnd;
+    while (head > 0 && isContinuation(head))
+        --head;
+    std::size_t tail = text.size() - kEnd;
+    while (tail < text.size() && isContinuation(tail))
+        ++tail;
+    *os << '"' << text.substr(0, head) << "..." << text.substr(tail) << "\" (" << text.size() << " bytes)";
 }
 
 class ParseNumberTest : public ::testing::TestWithParam<ParseRow> {};

@@ -417,9 +417,10 @@ struct CloseUpRow {
     ui::ClockReading now = kNow;
 };
 
+// What the picker ends with; the row's name is already in the test's name.
 void PrintTo(const CloseUpRow& row, std::ostream* os)
 {
-    *os << row.name;
+    *os << row.picker << " = " << row.day.toString(Qt::ISODate).toStdString();
 }
 
 class TimePanelCalendarTest : public TimePanelTest, public ::testing::WithParamInterface<CloseUpRow> {
