@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTimeEdit>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <map>
@@ -105,12 +106,10 @@ public:
             return false;
         if (const std::optional<int> digit = TypedDigit(key)) {
             TypeDigit(*digit);
-        } else if (arrow) {
+        } else if (arrow || TypesSeparator(key)) {
             // The fields of a right-to-left text lie from right to left on the screen.
-            Move((code == Qt::Key_Left) == edit_->text().isRightToLeft() ? 1 : -1, false);
-            return true;
-        } else if (TypesSeparator(key)) {
-            Move(1, true);
+            const bool onward = !arrow || (code == Qt::Key_Left) == edit_->text().isRightToLeft();
+            Move(onward ? 1 : -1, !arrow);
             return true;
         } else if (plain && (code == Qt::Key_Backspace || code == Qt::Key_Delete)) {
             return Clear();
@@ -130,7 +129,8 @@ public:
         if (!run_ || !TypedDigit(key))
             return;
         if (run_->Full()) {
-            MovedTo(std::min(run_->index + 1, picker_->sectionCount() - 1));
+            Select(run_->index);
+            Move(1, true);
         } else if (picker_->currentSectionIndex() != run_->index || edit_->hasSelectedText()) {
             const auto [start, size] = Spans()[run_->index];
             picker_->setCurrentSectionIndex(run_->index);
@@ -200,8 +200,7 @@ private:
     {
         if (!open_)
             return;
-        run_.reset();
-        Show();
+        EndField();
         open_ = false;
     }
 
@@ -320,15 +319,6 @@ private:
         Give(run_->field, Value(*run_));
     }
 
-    // The picker is on a field it moved to by itself or by a separator, with nothing typed yet.
-    void MovedTo(int index)
-    {
-        run_.reset();
-        Show();
-        Select(index);
-        run_ = Run{index, picker_->sectionAt(index)};
-    }
-
     // An arrow moves one field. A separator goes to the next field, except where the picker has
     // just moved on: a separator of more than one mark (". ", a direction mark and "/") moves once.
     void Move(int step, bool separator)
@@ -337,10 +327,9 @@ private:
         EndField();
         const int last = picker_->sectionCount() - 1;
         const int index = separator && movedOn ? Selected() : std::clamp(Selected() + step, 0, last);
-        if (separator)
-            MovedTo(index);
-        else
-            Select(index);
+        Select(index);
+        if (separator)  // the field moved to, with no digit yet
+            run_ = Run{index, picker_->sectionAt(index)};
     }
 
     // Backspace or Delete clears the selected field, which is then not given until typed again.
@@ -419,6 +408,13 @@ protected:
         const auto own = entry_.Own(TypedDigit(event) || clears);
         Edit::keyPressEvent(event);
         entry_.KeyAfter(event);
+    }
+
+    // A turn ends the field typed, as a step key does, even where it cannot step.
+    void wheelEvent(QWheelEvent* event) override
+    {
+        entry_.EndField();
+        Edit::wheelEvent(event);
     }
 
     void stepBy(int steps) override

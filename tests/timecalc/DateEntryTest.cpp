@@ -323,6 +323,8 @@ TEST_P(DateEntryTest, WhatThePickerShowsIsWhatItHoldsOnLeaving)
          {ClickOn(kDay), Typed("3"), Mark()}, {2026, 2, 3}},
         {"a click after a day begun", nullptr, "DTPDate_2", {2026, 2, 10}, {},
          {ClickOn(kDay), Typed("3"), ClickOn(kYear)}, {2026, 2, 3}},
+        {"a wheel turn that cannot step, after a day begun", nullptr, "DTPDate_2", {1988, 9, 1}, {},
+         {ClickOn(kDay), Typed("0"), WheelDown()}, {1988, 9, 1}},
         // An arrow moves one field from the field selected, also after a field typed in full.
         {"an arrow after a day typed in full", "de_DE ar_EG", "DTPDate_0", {2026, 12, 14}, {},
          {ClickOn(kDay), Typed("28"), Onward(), Typed("2030")}, {2030, 12, 28}},

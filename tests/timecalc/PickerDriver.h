@@ -39,7 +39,7 @@ struct Act {
         QuickClicks, Wheel, Paste, Menu
     } kind;
     QString digits{};             // Keys, Field: digits typed, in the locale's own; Literal: typed as is
-    int key = 0;                  // Key; Menu: the mnemonic of the context menu's item
+    int key = 0;                  // Key; Menu: the mnemonic of the context menu's item; Wheel: the turn
     Qt::KeyboardModifiers modifiers{};
     Section field = QDateTimeEdit::NoSection;  // Field, GoTo, Click, DoubleClick
     QDate date{};                 // Part, ShortYearDate, Paste
@@ -68,7 +68,8 @@ inline Act WithShortYear(QDate date) { return {.kind = Act::ShortYearDate, .date
 inline Act Away() { return {.kind = Act::Away}; }
 inline Act ClickOn(Section field) { return {.kind = Act::Click, .field = field}; }
 inline Act DoubleClickOn(Section field) { return {.kind = Act::DoubleClick, .field = field}; }
-inline Act WheelUp() { return {.kind = Act::Wheel}; }
+inline Act WheelUp() { return {.kind = Act::Wheel, .key = 120}; }
+inline Act WheelDown() { return {.kind = Act::Wheel, .key = -120}; }
 inline Act PasteDate(QDate date) { return {.kind = Act::Paste, .date = date}; }
 inline Act PasteTime(QTime time) { return {.kind = Act::Paste, .time = time}; }
 // Four quick clicks on the field.
@@ -236,7 +237,7 @@ protected:
 
     // Qt passes a wheel turn on to the picker from its text box only when it comes from the
     // system, so it goes to the picker itself.
-    void Wheel(int delta = 120)
+    void Wheel(int delta)
     {
         const QPoint at = Picker()->rect().center();
         QWheelEvent wheel(at, Picker()->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
@@ -297,7 +298,7 @@ protected:
             for (int pair = 0; pair < 2; ++pair)
                 QTest::mouseDClick(Window(), Qt::LeftButton, {}, Over(act.field));
             break;
-        case Act::Wheel: Wheel(); break;
+        case Act::Wheel: Wheel(act.key); break;
         case Act::Paste:
             QGuiApplication::clipboard()->setText(act.date.isValid()
                                                       ? locale.toString(act.date, Picker()->displayFormat())
