@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTimeEdit>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <map>
@@ -41,9 +40,6 @@ std::optional<int> TypedDigit(const QKeyEvent* key)
 
 constexpr Section kDay = QDateTimeEdit::DaySection, kMonth = QDateTimeEdit::MonthSection,
                   kYear = QDateTimeEdit::YearSection, kHour = QDateTimeEdit::HourSection;
-
-// The fields of a date or a time that the user gave.
-using Fields = std::map<Section, int>;
 
 int FieldOf(const QDate& date, const QTime& time, Section field)
 {
@@ -198,8 +194,6 @@ private:
     // The user leaves: the value held on entering, with every field they gave.
     void Leave()
     {
-        if (!open_)
-            return;
         EndField();
         open_ = false;
     }
@@ -346,13 +340,13 @@ private:
 
     QDateTimeEdit* picker_;
     QLineEdit* edit_;
-    bool own_ = false;   // value changes under way are the user's field edits or ours
-    bool open_ = false;  // the user is in the picker
-    QDate enteredDate_;  // the value held on entering
+    bool own_ = false;              // value changes under way are the user's field edits or ours
+    bool open_ = false;             // the user is in the picker
+    QDate enteredDate_;             // the value held on entering
     QTime enteredTime_;
-    Fields given_;            // the fields the user gave since
-    std::optional<Run> run_;  // the field being typed, or one moved to with no digit yet
-    int pressed_ = 0;         // the field under the pointer when the button went down
+    std::map<Section, int> given_;  // the fields the user gave since
+    std::optional<Run> run_;        // the field being typed, or one moved to with no digit yet
+    int pressed_ = 0;               // the field under the pointer when the button went down
 };
 
 template <class Edit>
