@@ -330,6 +330,17 @@ TEST_P(DateEntryTest, WhatThePickerShowsIsWhatItHoldsOnLeaving)
          {ClickOn(kDay), Typed("28"), Onward(), Typed("2030")}, {2030, 12, 28}},
         {"an arrow after a month typed in full", "en_US", "DTPDate_0", {2026, 12, 14}, {},
          {ClickOn(kMonth), Typed("08"), Onward(), Typed("2030")}, {2030, 8, 14}},
+        // The arrows follow the screen, in a right-to-left date too.
+        {"Left from the day", "ar_EG fa_IR en_US", "DTPDate_0", {2026, 12, 14}, {},
+         {ClickOn(kDay), Press(Qt::Key_Left), Typed("08")}, {2026, 8, 14}},
+        {"Left from the day", "de_DE", "DTPDate_0", {2026, 12, 14}, {},
+         {ClickOn(kDay), Press(Qt::Key_Left), Typed("08")}, {2026, 12, 8}},
+        {"Right from the day", "ar_EG fa_IR", "DTPDate_0", {2026, 12, 14}, {},
+         {ClickOn(kDay), Press(Qt::Key_Right), Typed("08")}, {2026, 12, 8}},
+        {"Right from the day", "en_US", "DTPDate_0", {2026, 12, 14}, {},
+         {ClickOn(kDay), Press(Qt::Key_Right), Typed("2030")}, {2030, 12, 14}},
+        {"Right from the day", "de_DE", "DTPDate_0", {2026, 12, 14}, {},
+         {ClickOn(kDay), Press(Qt::Key_Right), Typed("08")}, {2026, 8, 14}},
         // A separator on a field with no digit typed yet moves to the next field...
         {"a separator on an hour not typed", nullptr, "DTPDate_1", {}, {14, 11},
          {ClickOn(kHour), Mark(), Typed("45")}, {}, {14, 45}},
@@ -381,7 +392,7 @@ TEST_P(DateEntryTest, WhatThePickerShowsIsWhatItHoldsOnLeaving)
             Leave::Tab);
         if (HasFatalFailure())
             return;
-        EXPECT_EQ(Picker()->text(), shownOnLeaving);
+        EXPECT_EQ(Picker()->text().toStdString(), shownOnLeaving.toStdString());
         if (ofDate)
             EXPECT_EQ(Picker()->date(), row.date);
         else
@@ -400,12 +411,9 @@ TEST_P(DateEntryTest, TheArrowsMoveAsTheScreenShowsTheFields)
         for (int field = 0; field < Picker()->sectionCount(); ++field)
             for (const bool right : {false, true}) {
                 SCOPED_TRACE(testing::Message() << name << " field " << field << (right ? " Right" : " Left"));
-                Play(
-                    Before(name), [&] { Picker()->setDateTime(QDateTime(QDate(2026, 12, 14), QTime(14, 11))); },
-                    {}, Leave::Tab);
-                QTest::keyClick(Window(), Qt::Key_Backtab, Qt::ShiftModifier);
-                ASSERT_EQ(QApplication::focusWidget(), Picker());
+                Find<QWidget>(Before(name))->setFocus(Qt::OtherFocusReason);
                 QTest::mouseClick(Window(), Qt::LeftButton, {}, OverIndex(field));
+                ASSERT_EQ(QApplication::focusWidget(), Picker());
                 const int beside = Beside(field, right);
                 QTest::keyClick(Window(), right ? Qt::Key_Right : Qt::Key_Left);
                 EXPECT_EQ(Picker()->currentSectionIndex(), beside);

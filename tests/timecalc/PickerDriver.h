@@ -21,7 +21,6 @@
 // Dates and times in failure messages, as people read them.
 inline void PrintTo(const QDate& date, std::ostream* out) { *out << date.toString(Qt::ISODate).toStdString(); }
 inline void PrintTo(const QTime& time, std::ostream* out) { *out << time.toString(Qt::ISODate).toStdString(); }
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace zelvo::test {
 
