@@ -117,9 +117,8 @@ public:
         }
         return false;
     }
-    // After the picker has typed a digit. A field typed in full shows the value given and moves on
-    // to the next field (the last stays selected, so a digit more starts it again); otherwise the
-    // next digit goes on with this one.
+    // After the picker has typed a digit: a field typed in full shows the value given and moves on
+    // to the next field (the last stays selected, so a digit more starts it again).
     void KeyAfter(const QKeyEvent* key)
     {
         if (!run_ || !TypedDigit(key))
@@ -155,9 +154,8 @@ public:
         if (open_)
             Show();
     }
-    // Ending the field typed can move the text, so the field clicked is the one under the
-    // pointer before. It is selected when the button is up, unless the user selected across
-    // fields (a drag, a triple click), which gives way to its first field when typed.
+    // Ending the field typed can move the text: the field clicked is the one under the press. The
+    // button up selects it, unless the user selected across fields (a drag, a triple click).
     void Pressed(const QPoint& at)
     {
         pressed_ = FieldAt(edit_->cursorPositionAt(at));
@@ -169,7 +167,7 @@ public:
             Select(pressed_);
     }
 
-    // A text set from elsewhere (a paste, an undo, the program) is a whole value given.
+    // A text or value set from elsewhere (a paste, an undo, the program) is a whole value given.
     void Changed()
     {
         if (!own_ && open_)
@@ -356,6 +354,7 @@ public:
     {
         this->lineEdit()->installEventFilter(this);
         QObject::connect(this->lineEdit(), &QLineEdit::textChanged, this, [this] { entry_.Changed(); });
+        QObject::connect(this, &QDateTimeEdit::dateTimeChanged, this, [this] { entry_.Changed(); });
     }
 
     // The widget's own teardown still sends it a focus-out: nothing here may run then.
@@ -363,6 +362,7 @@ public:
     {
         this->lineEdit()->removeEventFilter(this);
         QObject::disconnect(this->lineEdit(), &QLineEdit::textChanged, this, nullptr);
+        QObject::disconnect(this, &QDateTimeEdit::dateTimeChanged, this, nullptr);
     }
 
 protected:
