@@ -43,6 +43,13 @@ std::string FocusControl()
     return focus ? focus->objectName().toStdString() : std::string();
 }
 
+// The arrow towards a picker's next field: the fields of a right-to-left date lie from right to
+// left (DateEntryTest holds the arrows to the screen).
+Qt::Key OnwardArrow(const QDateTimeEdit* picker)
+{
+    return picker->text().isRightToLeft() ? Qt::Key_Left : Qt::Key_Right;
+}
+
 class KeyboardTest : public GuiTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
@@ -184,11 +191,8 @@ TEST_P(KeyboardTest, APickerIsOneTabStopAndTheArrowKeysMoveBetweenItsFields)
         auto* picker = Find<QDateTimeEdit>(name);
         Strip()->setFocus(Qt::OtherFocusReason);
         picker->setFocus(Qt::TabFocusReason);
-        // The fields of a right-to-left date lie from right to left (DateEntryTest holds the
-        // arrows to the screen).
-        const bool mirrored = picker->text().isRightToLeft();
-        const Qt::Key onward = mirrored ? Qt::Key_Left : Qt::Key_Right;
-        const Qt::Key back = mirrored ? Qt::Key_Right : Qt::Key_Left;
+        const Qt::Key onward = OnwardArrow(picker);
+        const Qt::Key back = onward == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Right;
         const int last = picker->sectionCount() - 1;
         ASSERT_GE(last, 1);
         EXPECT_EQ(picker->currentSectionIndex(), 0);
@@ -219,7 +223,7 @@ TEST_P(KeyboardTest, TypingAFieldAndASeparatorGoesToTheNextField)
         Strip()->setFocus(Qt::OtherFocusReason);
         picker->setFocus(Qt::TabFocusReason);
         for (int field = 0; field < picker->sectionCount(); ++field) {
-            if (field > 0 && separated)
+            if (field > 0 && separated)  // any mark separates
                 QTest::keyClicks(QApplication::focusWidget(), picker->displayFormat().contains(':') ? ":" : "/");
             const QDateTimeEdit::Section section = picker->sectionAt(field);
             const int value = section == QDateTimeEdit::DaySection     ? d.day()
@@ -244,7 +248,7 @@ TEST_P(KeyboardTest, TypingAFieldAndASeparatorGoesToTheNextField)
     Strip()->setFocus(Qt::OtherFocusReason);
     date->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(QApplication::focusWidget(), "1");
-    Key(date->text().isRightToLeft() ? Qt::Key_Left : Qt::Key_Right);
+    Key(OnwardArrow(date));
     EXPECT_EQ(date->currentSectionIndex(), 1);
 }
 

@@ -153,6 +153,18 @@ protected:
         return value;
     }
 
+    // The number a field of the picker holds.
+    int Held(Section field) const
+    {
+        const QDate date = Picker()->date();
+        const QTime time = Picker()->time();
+        return field == kDay     ? date.day()
+               : field == kMonth ? date.month()
+               : field == kYear  ? date.year()
+               : field == kHour  ? time.hour()
+                                 : time.minute();
+    }
+
     // Where a field of the picker lies in its text: its first position and its length.
     std::pair<int, int> Span(int field) const
     {

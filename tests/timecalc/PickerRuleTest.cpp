@@ -45,12 +45,14 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), Picker());
     }
 
-    // One random thing a user does in the picker; true when it may leave a field being typed.
+    // One random thing a user does in the picker; true when a field may be left being typed.
     bool Act()
     {
-        static const Qt::Key kKeys[] = {Qt::Key_Left,     Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
-                                        Qt::Key_PageUp,   Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
-                                        Qt::Key_Backspace, Qt::Key_Delete};
+        static const QKeyCombination kKeys[] = {
+            Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
+            Qt::Key_End, Qt::Key_Backspace, Qt::Key_Delete, Qt::ShiftModifier | Qt::Key_End,
+            Qt::ControlModifier | Qt::Key_A, Qt::ControlModifier | Qt::Key_Z, Qt::ControlModifier | Qt::Key_Y,
+            Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z};
         const int sections = Picker()->sectionCount();
         switch (Pick(12)) {
         case 0:
@@ -68,26 +70,14 @@ protected:
             TypeKeys(mark);
             return false;
         }
-        case 4:
-        case 5:
-        case 6: {
-            const Qt::Key key = kKeys[Pick(std::size(kKeys))];
-            Done(QKeySequence(key).toString());
-            QTest::keyClick(Window(), key);
-            return false;
-        }
-        case 7:
-            Done("Shift+End");
-            QTest::keyClick(Window(), Qt::Key_End, Qt::ShiftModifier);
-            return false;
-        case 8: {
+        case 4: {
             const int delta = Pick(2) ? 120 : -120;
             Done(QStringLiteral("wheel%1").arg(delta));
             Wheel(delta);
             return false;
         }
-        case 9:
-        case 10: {
+        case 5:
+        case 6: {
             const int field = Pick(sections);
             const bool twice = Pick(2);
             Done(QString(twice ? "dclick%1" : "click%1").arg(field));
@@ -95,11 +85,8 @@ protected:
                   : QTest::mouseClick(Window(), Qt::LeftButton, {}, OverIndex(field));
             return false;
         }
-        default: {
-            static const QKeyCombination kUndoRedo[] = {Qt::ControlModifier | Qt::Key_Z, Qt::ControlModifier | Qt::Key_Y,
-                                                        Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z,
-                                                        Qt::ControlModifier | Qt::Key_A};
-            const QKeyCombination keys = kUndoRedo[Pick(std::size(kUndoRedo))];
+        default: {  // a key, alone or with modifiers
+            const QKeyCombination keys = kKeys[Pick(std::size(kKeys))];
             Done(QKeySequence(keys).toString());
             QTest::keyClick(Window(), keys.key(), keys.keyboardModifiers());
             return false;
@@ -113,17 +100,9 @@ protected:
         const QString text = Picker()->text();
         QTest::keyClick(Window(), Qt::Key_Tab);
         ASSERT_NE(QApplication::focusWidget(), Picker());
-        const QDate date = Picker()->date();
-        const QTime time = Picker()->time();
-        for (const auto& [section, value] : shown) {
-            const int held = section == kDay     ? date.day()
-                             : section == kMonth ? date.month()
-                             : section == kYear  ? date.year()
-                             : section == kHour  ? time.hour()
-                                                 : time.minute();
-            ASSERT_EQ(held, value) << done_.toStdString() << " showed " << text.toStdString() << ", holds "
-                                   << Picker()->text().toStdString();
-        }
+        for (const auto& [section, value] : shown)
+            ASSERT_EQ(Held(section), value) << done_.toStdString() << " showed " << text.toStdString()
+                                            << ", holds " << Picker()->text().toStdString();
     }
 
     void Run(unsigned seed, int steps)
