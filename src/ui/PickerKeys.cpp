@@ -89,6 +89,8 @@ public:
     {
         if (!Detour(reason))
             Leave();
+        else if (!run_ || run_->digits == 0)
+            Show();  // the picker's own tidying on the way out would fill a field cleared otherwise
     }
 
     // Before the picker sees a key; true when the key is taken here.
@@ -227,11 +229,9 @@ private:
 
     void Give(Section field, std::optional<int> value)
     {
-        if (!open_ || field == QDateTimeEdit::NoSection)
-            return;
-        if (value)
+        if (open_ && value && field != QDateTimeEdit::NoSection)
             given_[field] = *value;
-        else
+        else if (!value)
             given_.erase(field);
     }
 

@@ -360,6 +360,9 @@ TEST_P(DateEntryTest, WhatThePickerShowsIsWhatItHoldsOnLeaving)
          {ClickOn(kYear), Mark(), Typed("2030")}, {2030, 12, 14}},
         {"a separator on the minute", nullptr, "DTPDate_1", {}, {14, 11}, {ClickOn(kMinute), Mark(), Typed("30")}, {},
          {14, 30}},
+        // The window's own tidying on the way to another window fills no field cleared.
+        {"a field cleared, then another window", nullptr, "DTPDate_1", {}, {18, 20},
+         {ClickOn(kMinute), Press(Qt::Key_Delete), Away()}, {}, {18, 20}},
         // An undone edit is not brought back on leaving.
         {"Ctrl+Z", nullptr, "DTPDate_1", {}, {4, 5}, {ClickOn(kMinute), Typed("33"), Press(Qt::Key_Z, Ctrl)}, {},
          {4, 5}},
