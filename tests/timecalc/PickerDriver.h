@@ -15,6 +15,8 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -353,11 +355,14 @@ protected:
     }
 };
 
-// The control before each picker in the Tab order.
-inline const char* Before(const char* picker)
+// The control so many places from a picker in the time panel's Tab order.
+inline const char* InTabOrder(const char* picker, int places)
 {
-    const QString name = QString::fromLatin1(picker);
-    return name == "DTPDate_0" ? "tbsOptions" : name == "DTPDate_1" ? "DTPDate_0" : name == "DTPDate_2" ? "DTPDate_1" : "DTPDate_2";
+    static const char* const kOrder[] = {"tbsOptions", "DTPDate_0", "DTPDate_1", "DTPDate_2", "DTPDate_3", "TxtDate_5"};
+    const auto* at = std::find_if(std::begin(kOrder), std::end(kOrder),
+                                  [&](const char* name) { return std::strcmp(name, picker) == 0; });
+    return at[places];
 }
+inline const char* Before(const char* picker) { return InTabOrder(picker, -1); }
 
 }  // namespace zelvo::test

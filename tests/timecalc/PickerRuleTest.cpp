@@ -33,20 +33,21 @@ protected:
         static const char* const kPickers[] = {"DTPDate_0", "DTPDate_1", "DTPDate_2", "DTPDate_3"};
         picker_ = kPickers[Pick(4)];
         done_ = QStringLiteral("%1 %2:").arg(QString::fromLatin1(picker_), Picker()->text());
-        if (Pick(2)) {
+        const int way = Pick(3);
+        if (way == 0) {
             const int field = Pick(Picker()->sectionCount());
             Done(QStringLiteral("click%1").arg(field));
             QTest::mouseClick(Window(), Qt::LeftButton, {}, OverIndex(field));
         } else {
-            Done("Tab");
-            Find<QWidget>(Before(picker_))->setFocus(Qt::OtherFocusReason);
-            QTest::keyClick(Window(), Qt::Key_Tab);
+            Done(way == 1 ? "Tab" : "Shift+Tab");
+            Find<QWidget>(InTabOrder(picker_, way == 1 ? -1 : 1))->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(Window(), way == 1 ? Qt::Key_Tab : Qt::Key_Backtab, way == 1 ? Qt::NoModifier : Qt::ShiftModifier);
         }
         ASSERT_EQ(QApplication::focusWidget(), Picker());
     }
 
     // One random thing a user does in the picker; true when a field may be left being typed.
-    bool Act()
+    bool Act(bool typing)
     {
         static const QKeyCombination kKeys[] = {
             Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
@@ -54,7 +55,7 @@ protected:
             Qt::ControlModifier | Qt::Key_A, Qt::ControlModifier | Qt::Key_Z, Qt::ControlModifier | Qt::Key_Y,
             Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z};
         const int sections = Picker()->sectionCount();
-        switch (Pick(12)) {
+        switch (Pick(15)) {
         case 0:
         case 1:
         case 2: {  // a digit, in the locale's digits or from a keyboard's
@@ -77,12 +78,27 @@ protected:
             return false;
         }
         case 5:
-        case 6: {
-            const int field = Pick(sections);
-            const bool twice = Pick(2);
-            Done(QString(twice ? "dclick%1" : "click%1").arg(field));
-            twice ? QTest::mouseDClick(Window(), Qt::LeftButton, {}, OverIndex(field))
-                  : QTest::mouseClick(Window(), Qt::LeftButton, {}, OverIndex(field));
+        case 6: {  // one click anywhere in the text (a field's start, inside, end), or 2-4 quick ones
+            const int position = Pick(int(Edit()->text().size()) + 1), clicks = 1 + Pick(4);
+            const QPoint at = AtPosition(position);
+            Done(QStringLiteral("click@%1x%2").arg(position).arg(clicks));
+            for (int pair = 0; pair < clicks / 2; ++pair)
+                QTest::mouseDClick(Window(), Qt::LeftButton, {}, at);
+            if (clicks % 2)
+                QTest::mouseClick(Window(), Qt::LeftButton, {}, at);
+            return false;
+        }
+        case 7:  // another window in between: the field being typed goes on
+            Done("away");
+            GoAway();
+            return typing;
+        case 8: {  // a paste over the whole text, of a value as the locale writes it or of another text
+            const QDateTime value(QDate(1990 + Pick(60), 1 + Pick(12), 1 + Pick(28)), QTime(Pick(24), Pick(60)));
+            const QString text = Pick(4) ? locale.toString(value, Picker()->displayFormat()) : Digits("12");
+            Done("paste " + text);
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(Window(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(Window(), Qt::Key_V, Qt::ControlModifier);
             return false;
         }
         default: {  // a key, alone or with modifiers
@@ -117,7 +133,7 @@ protected:
                 Enter();
                 typing = false;
             } else {
-                typing = Act();
+                typing = Act(typing);
             }
         }
     }
